@@ -1,0 +1,20 @@
+// Logging user-interface service.
+#include "app/ULogUserInterface.h"
+
+#include <cstdio>
+
+#include "app/ULog.h"
+
+void TLogUserInterface::ShowMessage(const std::string& text) {
+  TLog::Global().Info(text);
+}
+
+bool TLogUserInterface::Confirm(const std::string& text, bool defaultAnswer) {
+  TLog::Global().Info(text + (defaultAnswer ? " (yes)" : " (no)"));
+  return defaultAnswer;
+}
+
+void TLogUserInterface::ShowError(const std::string& text) {
+  TLog::Global().Error(text);
+  std::fprintf(stderr, "%s\n", text.c_str());
+}

@@ -1,0 +1,42 @@
+// Level tags and message delivery.
+#include "app/ULogger.h"
+
+#include <algorithm>
+
+#include "app/ULogAppender.h"
+
+const char* LevelTag(int level) {
+  switch (level) {
+  case llInfo:
+    return "[info]\t";
+  case llWarn:
+    return "[warn]\t";
+  case llError:
+    return "[error]\t";
+  case llFatal:
+    return "[fatal]\t";
+  default:
+    return "[debug]\t";
+  }
+}
+
+void TLogger::AddAppender(TLogAppender& appender) {
+  FAppenders.push_back(&appender);
+}
+
+void TLogger::RemoveAppender(TLogAppender& appender) {
+  std::erase(FAppenders, &appender);
+}
+
+void TLogger::Log(int level, const std::string& text) {
+  std::string line;
+  // Copy the list: an appender may detach itself while writing.
+  const std::vector<TLogAppender*> appenders = FAppenders;
+  for (TLogAppender* appender : appenders) {
+    if (appender->MinLevel > level)
+      continue;
+    if (line.empty())
+      line = std::string(LevelTag(level)) + text;
+    appender->Append(line);
+  }
+}

@@ -1,0 +1,57 @@
+// Command-line processor base.
+#include "cmdline/UCmdLineProcessor.h"
+
+#include "app/UConsoleLogAppender.h"
+#include "app/UFileLogAppender.h"
+#include "app/ULog.h"
+#include "platform/CommandLine.h"
+#include "platform/Text.h"
+
+std::string FindOptionValue(const std::vector<std::string>& arguments, const std::string& name) {
+  for (const std::string& argument : arguments) {
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos)
+      continue; // no name: matches nothing
+    if (platform::SameText(argument.substr(0, equals), name))
+      return platform::Trim(argument.substr(equals + 1));
+  }
+  return {};
+}
+
+TCmdLineProcessor::TCmdLineProcessor() : FLogger(TLog::GetLogger("cmdline")) {}
+
+TCmdLineProcessor::~TCmdLineProcessor() {
+  if (FLogAppender)
+    FLogger.RemoveAppender(*FLogAppender);
+  if (FErrorAppender)
+    FLogger.RemoveAppender(*FErrorAppender);
+}
+
+bool TCmdLineProcessor::Run() {
+  try {
+    return Init() && Execute();
+  } catch (const std::exception& error) {
+    FLogger.Error(error.what());
+    return false;
+  }
+}
+
+bool TCmdLineProcessor::Init() {
+  if (platform::ParamCount() < 1)
+    return false;
+  for (int i = 1; i <= platform::ParamCount(); ++i)
+    FArguments.push_back(platform::ParamStr(i));
+  FLogFile = GetOptionValue("logfile");
+  // Errors always reach standard error, so a run without a log leaves a trace.
+  FErrorAppender = std::make_unique<TConsoleLogAppender>();
+  FErrorAppender->SetLevelError();
+  FLogger.AddAppender(*FErrorAppender);
+  FLogAppender = std::make_unique<TFileLogAppender>(FLogFile);
+  FLogAppender->SetLevelInfo();
+  FLogger.AddAppender(*FLogAppender);
+  return true;
+}
+
+std::string TCmdLineProcessor::GetOptionValue(const std::string& name) const {
+  return FindOptionValue(FArguments, name);
+}

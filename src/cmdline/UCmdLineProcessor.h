@@ -1,0 +1,53 @@
+// The unattended run: arguments of the form name=value, a log file, and
+// Execute, which the database processor fills with logon and the runs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ULogger.h"
+#include "platform/Object.h"
+
+class TFileLogAppender;
+class TLogAppender;
+class TSessionObjectFactory;
+
+class TCmdLineProcessor : public TObject {
+public:
+  TCmdLineProcessor();
+  ~TCmdLineProcessor() override;
+
+  // slot 0: the run itself; the base does nothing and fails.
+  virtual bool Execute() { return false; }
+
+  void SetSessionObjectFactory(TSessionObjectFactory* factory) { FSessionObjectFactory = factory; }
+
+  // Init, then Execute. An exception raised below is logged as an error
+  // and fails the run; no arguments fail it too.
+  bool Run();
+
+  // Takes the program's arguments and opens the log; false without arguments.
+  bool Init();
+
+  // The value of option name: the first argument whose text before the
+  // first "=" equals name (no regard to case), everything after that "="
+  // trimmed; empty when no argument names it.
+  std::string GetOptionValue(const std::string& name) const;
+
+  const std::vector<std::string>& Arguments() const { return FArguments; }
+  const std::string& LogFile() const { return FLogFile; }
+
+protected:
+  std::vector<std::string> FArguments;
+  std::string FLogFile;
+  TSessionObjectFactory* FSessionObjectFactory = nullptr;
+  TLogger& FLogger;
+
+private:
+  std::unique_ptr<TLogAppender> FErrorAppender;
+  std::unique_ptr<TFileLogAppender> FLogAppender;
+};
+
+// Option lookup over any argument list (see GetOptionValue).
+std::string FindOptionValue(const std::vector<std::string>& arguments, const std::string& name);

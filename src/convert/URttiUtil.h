@@ -1,0 +1,55 @@
+// Creation of objects by unit-qualified class name ("USqliteWriter.TSqliteWriter").
+// Framework code never names product classes: units make their classes
+// known here, and factories create them by name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "platform/Exception.h"
+#include "platform/Object.h"
+
+class TRttiUtil {
+public:
+  using TConstructor = std::function<std::unique_ptr<TObject>()>;
+
+  // Makes a class findable by its qualified name.
+  static void MakeKnown(const std::string& qualifiedName, TConstructor constructor);
+
+  // Makes T known under "U" + name + ".T" + name, its class name being "T" + name.
+  template <typename T>
+  static void MakeKnown() {
+    MakeKnown(QualifiedNameOf(DemangledTypeName(typeid(T).name())),
+              [] { return std::unique_ptr<TObject>(std::make_unique<T>()); });
+  }
+
+  static bool IsKnown(const std::string& qualifiedName);
+
+  // Runs the parameterless constructor of the named class. An unknown name
+  // is logged as an error and raises "Can not find class type: " + name.
+  static std::unique_ptr<TObject> CreateObject(const std::string& qualifiedName);
+
+  // CreateObject, checked against the expected base class; a mismatch raises
+  // "Cast Error: TObject to " + expected + ", Real type: " + actual.
+  template <typename T>
+  static std::unique_ptr<T> CreateObjectAs(const std::string& qualifiedName,
+                                           const std::string& expectedClassName) {
+    std::unique_ptr<TObject> object = CreateObject(qualifiedName);
+    if (auto* typed = dynamic_cast<T*>(object.get())) {
+      object.release();
+      return std::unique_ptr<T>(typed);
+    }
+    throw Exception(CastErrorMessage("TObject", expectedClassName, object->ClassName()));
+  }
+
+  static std::string CastErrorMessage(const std::string& base, const std::string& expected,
+                                      const std::string& actual);
+
+  // "TSqliteWriter" → "USqliteWriter.TSqliteWriter".
+  static std::string QualifiedNameOf(const std::string& className);
+
+  // Forgets every class (tests only).
+  static void ClearForTesting();
+};

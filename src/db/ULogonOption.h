@@ -1,0 +1,6 @@
+// What a logon needs to open a connection, and where it is stored.
+#pragma once
+
+#include "platform/Object.h"
+
+class TLogonOption : public TObject {};

@@ -1,0 +1,93 @@
+// XDG base directories and the executable's location.
+#include "platform/Folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// A variable of user-dirs.dirs, e.g. XDG_DOCUMENTS_DIR="$HOME/Documents".
+std::string UserDirsEntry(const std::string& name) {
+  std::ifstream in(IncludeTrailingPathDelimiter(ConfigFolder()) + "user-dirs.dirs");
+  std::string line;
+  const std::string prefix = name + "=";
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) != 0)
+      continue;
+    std::string value = line.substr(prefix.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0)
+      value = HomeFolder() + value.substr(5);
+    return value;
+  }
+  return {};
+}
+
+} // namespace
+
+std::string HomeFolder() {
+  std::string home = Env("HOME");
+  if (home.empty())
+    if (const passwd* pw = getpwuid(getuid()))
+      home = pw->pw_dir;
+  return home.empty() ? "/" : home;
+}
+
+std::string ConfigFolder() {
+  const std::string value = Env("XDG_CONFIG_HOME");
+  return value.empty() ? IncludeTrailingPathDelimiter(HomeFolder()) + ".config" : value;
+}
+
+std::string DataFolder() {
+  const std::string value = Env("XDG_DATA_HOME");
+  return value.empty() ? IncludeTrailingPathDelimiter(HomeFolder()) + ".local/share" : value;
+}
+
+std::string DocumentsFolder() {
+  std::string value = Env("XDG_DOCUMENTS_DIR");
+  if (value.empty())
+    value = UserDirsEntry("XDG_DOCUMENTS_DIR");
+  return value.empty() ? IncludeTrailingPathDelimiter(HomeFolder()) + "Documents" : value;
+}
+
+std::string ExecutablePath() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
+}
+
+std::string ExecutableName() {
+  return std::filesystem::path(ExecutablePath()).filename().string();
+}
+
+std::string IncludeTrailingPathDelimiter(const std::string& path) {
+  if (!path.empty() && path.back() == PathDelim)
+    return path;
+  return path + PathDelim;
+}
+
+std::string ExcludeTrailingPathDelimiter(const std::string& path) {
+  if (path.size() > 1 && path.back() == PathDelim)
+    return path.substr(0, path.size() - 1);
+  return path;
+}
+
+bool ForceDirectories(const std::string& path) {
+  if (path.empty())
+    return false;
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return std::filesystem::is_directory(path, error);
+}
+
+} // namespace platform

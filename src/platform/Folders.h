@@ -1,0 +1,31 @@
+// Where things live on this system: the user's configuration, application
+// data and documents folders (XDG), and the running executable.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The folder separator of this system.
+inline constexpr char PathDelim = '/';
+
+std::string HomeFolder();
+// $XDG_CONFIG_HOME, else ~/.config.
+std::string ConfigFolder();
+// The per-user application data folder: $XDG_DATA_HOME, else ~/.local/share.
+std::string DataFolder();
+// The user's documents folder: $XDG_DOCUMENTS_DIR, else the entry of
+// user-dirs.dirs, else ~/Documents.
+std::string DocumentsFolder();
+
+// Full path of the running program, and its file name.
+std::string ExecutablePath();
+std::string ExecutableName();
+
+std::string IncludeTrailingPathDelimiter(const std::string& path);
+std::string ExcludeTrailingPathDelimiter(const std::string& path);
+
+// Creates the folder and any missing parents; false when that fails.
+bool ForceDirectories(const std::string& path);
+
+} // namespace platform

@@ -1,0 +1,30 @@
+// Message boxes.
+#include "ui/UQtUserInterface.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* ActiveWindow() {
+  return QApplication::activeWindow();
+}
+
+} // namespace
+
+void TQtUserInterface::ShowMessage(const std::string& text) {
+  QMessageBox::information(ActiveWindow(), QApplication::applicationDisplayName(),
+                           QString::fromStdString(text));
+}
+
+bool TQtUserInterface::Confirm(const std::string& text, bool defaultAnswer) {
+  const auto defaultButton = defaultAnswer ? QMessageBox::Yes : QMessageBox::No;
+  return QMessageBox::question(ActiveWindow(), QApplication::applicationDisplayName(),
+                               QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                               defaultButton) == QMessageBox::Yes;
+}
+
+void TQtUserInterface::ShowError(const std::string& text) {
+  QMessageBox::critical(ActiveWindow(), QApplication::applicationDisplayName(),
+                        QString::fromStdString(text));
+}
