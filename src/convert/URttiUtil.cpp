@@ -46,6 +46,24 @@ std::string TRttiUtil::QualifiedNameOf(const std::string& className) {
   return "U" + name + ".T" + name;
 }
 
-void TRttiUtil::ClearForTesting() {
-  Registry().clear();
+std::string TRttiUtil::QualifiedName(const std::string& name) {
+  return "U" + name + ".T" + name;
+}
+
+std::string TRttiUtil::NormalizeDBType(const std::string& dbType) {
+  if (platform::ContainsText(dbType, "postgres"))
+    return "Postgres";
+  if (platform::ContainsText(dbType, "sql server"))
+    return "MsSql";
+  if (platform::ContainsText(dbType, "mysql"))
+    return "Mysql";
+  if (platform::ContainsText(dbType, "sqlite"))
+    return "Sqlite";
+  if (platform::ContainsText(dbType, "dbf"))
+    return "DBF";
+  return dbType;
+}
+
+std::string TRttiUtil::DBQualifiedName(const std::string& dbType, const std::string& suffix) {
+  return QualifiedName(NormalizeDBType(dbType) + suffix);
 }

@@ -50,6 +50,16 @@ public:
   // "TSqliteWriter" → "USqliteWriter.TSqliteWriter".
   static std::string QualifiedNameOf(const std::string& className);
 
-  // Forgets every class (tests only).
-  static void ClearForTesting();
+  // "U" + name + ".T" + name: "RdfSourceOptions" → "URdfSourceOptions.TRdfSourceOptions".
+  static std::string QualifiedName(const std::string& name);
+
+  // The short database word of a database type or provider name: a text
+  // containing (without regard to case) "postgres" gives "Postgres", "sql
+  // server" "MsSql", "mysql" "Mysql", "sqlite" "Sqlite", "dbf" "DBF"; any
+  // other text stays as it is.
+  static std::string NormalizeDBType(const std::string& dbType);
+
+  // QualifiedName of the normalized database word + suffix:
+  // ("SQLite", "Writer") → "USqliteWriter.TSqliteWriter".
+  static std::string DBQualifiedName(const std::string& dbType, const std::string& suffix);
 };

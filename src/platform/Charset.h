@@ -32,4 +32,11 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; characters the code page lacks become replacement.
 std::string Utf8ToWindows1252(std::string_view text, char replacement = '?');
 
+// UTF-16 code units (little- or big-endian bytes) to UTF-8. A trailing odd
+// byte is ignored; unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
+// UTF-8 to UTF-16 bytes, little- or big-endian.
+std::string Utf8ToUtf16(std::string_view text, bool bigEndian);
+
 } // namespace platform

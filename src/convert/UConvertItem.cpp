@@ -1,0 +1,99 @@
+// Convert item.
+#include "convert/UConvertItem.h"
+
+#include <cstdio>
+
+#include "app/ULog.h"
+#include "convert/UConvertMiscOptions.h"
+#include "convert/UConvertRowsSelectOptions.h"
+#include "convert/UDataReader.h"
+#include "convert/UDataWriter.h"
+#include "convert/UDestOptions.h"
+#include "convert/UPartRowDataReader.h"
+#include "convert/USourceOptions.h"
+#include "convert/UTableStruct.h"
+#include "platform/Exception.h"
+#include "platform/Text.h"
+
+TConvertItem::TConvertItem() : FBadFileCreator(std::make_unique<TBadFileCreator>()) {}
+
+TConvertItem::~TConvertItem() = default;
+
+TDataReader& TConvertItem::DataReader() const {
+  if (!FDataReader)
+    throw Exception("TConvertItem: the data reader is not prepared.");
+  return *FDataReader;
+}
+
+TDataWriter& TConvertItem::DataWriter() const {
+  if (!FDataWriter)
+    throw Exception("TConvertItem: the data writer is not prepared.");
+  return *FDataWriter;
+}
+
+void TConvertItem::Prepare() {
+  TLogger& log = TLog::Global();
+  log.Debug("SourceOptions.PrepareConvert");
+  SourceOptions->PrepareConvert();
+  log.Debug("SourceOptions.DataReader");
+  FDataReader = &SourceOptions->DataReader();
+
+  // Later items of a shared destination keep the first item's writer.
+  if (!DestOptions->SharedDest || DestOptions->IsFirstItem) {
+    log.Debug("DestOptions.PrepareConvert");
+    DestOptions->PrepareConvert();
+    log.Debug("DestOptions.DataWriter");
+    FDataWriter = &DestOptions->DataWriter();
+  }
+  TDataWriter& writer = DataWriter();
+
+  log.Debug("ConfigDataReaderWithConvertRowsSelectOptions");
+  FRowWindow.reset();
+  if (RowsSelectOptions && platform::LowerCase(RowsSelectOptions->LoadRowsType) == "part") {
+    const int total = FDataReader->GetTotalRows();
+    const int skip = RowsSelectOptions->SkipRows;
+    if (total > 0 && total < skip + 1)
+      throw Exception("Error: Skip rows (" + std::to_string(skip) + ") >= Total rows (" +
+                      std::to_string(total) + ")");
+    FRowWindow =
+        std::make_unique<TPartRowDataReader>(*FDataReader, RowsSelectOptions->LoadRows, skip + 1);
+    FDataReader = FRowWindow.get();
+  }
+
+  if (writer.NeedInitBySourceTableStruct()) {
+    log.Debug("FDataWriter.InitBySourceTableStruct");
+    writer.InitBySourceTableStruct(SourceOptions->TableStruct());
+  }
+  if (IsMultiItem && writer.NeedReadSourceSample()) {
+    log.Debug("FDataWriter.ReadSourceSample");
+    writer.ReadSourceSample(SourceOptions->SampleRows());
+  }
+  log.Debug(SourceOptions->GetDescription());
+  log.Debug(DestOptions->GetDescription());
+  log.Debug(FDataReader->GetInfo());
+  log.Debug(GetWriterInfo(writer));
+}
+
+void TConvertItem::DoAfterDataReaderOpen() {
+  TDataReader& reader = DataReader();
+  FBadFileCreator->Setup(reader);
+  const int read = reader.GetColumnCount();
+  const int write = GetWriteColumnCount(DataWriter());
+  if (write < read) {
+    char message[256];
+    std::snprintf(message, sizeof message,
+                  "ReadColumnCount: %d > WriteColumnCount: %d, SourceOptions.SelectedColumnCount: "
+                  "%d, SourceOptions.OriginColumnCount: %d. ",
+                  read, write, SourceOptions->GetSelectedColumnCount(),
+                  SourceOptions->GetOriginColumnCount());
+    throw Exception(message);
+  }
+}
+
+bool TConvertItem::NeedConvertData() const {
+  return DestOptions->NeedConvertData();
+}
+
+int TConvertItem::GetMaxErrors() const {
+  return MiscOptions ? MiscOptions->ErrorsToAllow : 0;
+}

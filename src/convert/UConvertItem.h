@@ -1,0 +1,50 @@
+// One item of a conversion: the options of a source and a destination (set
+// by the session before each item), the reader and writer they prepare, an
+// optional row window, and the rejected-row file of the item.
+#pragma once
+
+#include <memory>
+
+#include "convert/UBadFileCreator.h"
+#include "platform/Object.h"
+
+class TConvertMiscOptions;
+class TConvertRowsSelectOptions;
+class TDataReader;
+class TDataWriter;
+class TDestOptions;
+class TPartRowDataReader;
+class TSourceOptions;
+
+class TConvertItem : public TObject {
+public:
+  TConvertItem();
+  ~TConvertItem() override;
+
+  // The options of the current item (not owned).
+  TSourceOptions* SourceOptions = nullptr;
+  TDestOptions* DestOptions = nullptr;
+  TConvertRowsSelectOptions* RowsSelectOptions = nullptr;
+  TConvertMiscOptions* MiscOptions = nullptr;
+  // The session has more than one item.
+  bool IsMultiItem = false;
+
+  // Prepares the options, takes their reader and writer, applies the row
+  // window and hands the source structure (and sample) to the writer.
+  void Prepare();
+  // Sets up the rejected-row file for the opened reader and checks that the
+  // writer has a column for every column of the reader.
+  void DoAfterDataReaderOpen();
+  bool NeedConvertData() const;
+  int GetMaxErrors() const;
+
+  TDataReader& DataReader() const;
+  TDataWriter& DataWriter() const;
+  TBadFileCreator& BadFileCreator() const { return *FBadFileCreator; }
+
+private:
+  TDataReader* FDataReader = nullptr;
+  TDataWriter* FDataWriter = nullptr;
+  std::unique_ptr<TPartRowDataReader> FRowWindow;
+  std::unique_ptr<TBadFileCreator> FBadFileCreator;
+};

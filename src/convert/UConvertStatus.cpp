@@ -1,0 +1,35 @@
+// Conversion status.
+#include "convert/UConvertStatus.h"
+
+#include "platform/Clock.h"
+
+namespace {
+
+double Ticks() {
+  return static_cast<double>(platform::GetTickCount());
+}
+
+} // namespace
+
+void TConvertStatus::Start() {
+  ConvertedCount = 0;
+  ErrorCount = 0;
+  BreakMessage.clear();
+  LastError.clear();
+  StartTime = Ticks();
+  Fire(OnStart);
+}
+
+void TConvertStatus::Finish() {
+  EndTime = Ticks();
+  Fire(OnEnd);
+}
+
+double TConvertStatus::Elapsed() const {
+  return Ticks() - StartTime;
+}
+
+void TConvertStatus::SettleTotal() {
+  if (ConvertedCount != TotalRows && ErrorCount == 0)
+    TotalRows = ConvertedCount;
+}

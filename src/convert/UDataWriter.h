@@ -1,0 +1,46 @@
+// The row sink of every conversion. The converter calls, per item:
+// BeforeWork; per record NewRecord, SetValue for each column, Write;
+// AfterWork. Every failure is an exception with a message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "format/USampleRows.h"
+#include "platform/Object.h"
+
+class TTableStruct;
+
+class TDataWriter : public TObject {
+public:
+  // slot 0: the destination columns in SetValue order.
+  virtual const std::vector<std::string>& FieldNames() = 0;
+  // slot 1: prepare the destination (open, empty, start a transaction).
+  virtual void BeforeWork() {}
+  // slot 2: finish the destination (flush, commit, close).
+  virtual void AfterWork() {}
+  // slot 3
+  virtual void NewRecord() {}
+  // slot 4: the text of the 0-based column of the current record.
+  virtual void SetValue(int /*index*/, const std::string& /*value*/) {}
+  // slot 5: the current record is complete.
+  virtual void Write() {}
+  // slot 6: a failing Write concerns a batch of records.
+  virtual bool IsBatch() { return false; }
+  // slot 7: the failed batch's records, for the rejected-row file.
+  virtual std::string BatchText() { return {}; }
+  // slot 8: one line describing the destination.
+  virtual std::string Desc() { return {}; }
+  // slot 9
+  virtual bool NeedInitBySourceTableStruct() { return true; }
+  // slot 10: take names, types and formats from the source structure.
+  virtual void InitBySourceTableStruct(TTableStruct& /*tableStruct*/) {}
+  // slot 11
+  virtual bool NeedReadSourceSample() { return false; }
+  // slot 12
+  virtual void ReadSourceSample(const TSampleRows& /*samples*/) {}
+};
+
+// "DataWriter class " + class name + CR LF + " Desc: " + Desc.
+std::string GetWriterInfo(TDataWriter& writer);
+int GetWriteColumnCount(TDataWriter& writer);

@@ -1,0 +1,82 @@
+// The conversion loop and its stop rules.
+#include "convert/UIterativeConverter.h"
+
+#include "app/ULog.h"
+#include "platform/MessagePump.h"
+
+TIterativeConverter::TIterativeConverter() : FStatus(std::make_unique<TConvertStatus>()) {}
+
+TIterativeConverter::~TIterativeConverter() = default;
+
+bool TIterativeConverter::Execute() {
+  try {
+    Init();
+    StartConvert();
+    Loop();
+    EndConvert();
+  } catch (...) {
+    // Done must run, but a failure of its own must not hide this one.
+    try {
+      Done();
+    } catch (...) {
+    }
+    throw;
+  }
+  Done();
+  return true;
+}
+
+void TIterativeConverter::Loop() {
+  FRecordCount = 0;
+  FSourceStuck = false;
+  FCurrentStep = "HasNext";
+  while (HasNext() && !ShouldStop()) {
+    FCurrentStep = "ConvertOneRecord";
+    ConvertOneRecord();
+    FCurrentStep = "DoAfterConvertOneRecord";
+    const int converted = GetRecordIndex() - FStatus->ErrorCount;
+    FStatus->ConvertedCount = converted < 0 ? 0 : converted;
+    FStatus->FireProgress();
+    platform::ProcessMessages();
+    FCurrentStep = "Next";
+    Next();
+    ++FRecordCount;
+    FCurrentStep = "HasNext";
+  }
+}
+
+bool TIterativeConverter::ShouldStop() {
+  if (FStopRequested || FSourceStuck)
+    return true;
+  if (FMaxErrors > 0 && FStatus->ErrorCount > FMaxErrors) {
+    FStatus->BreakMessage = "Maxinum error count (" + std::to_string(FMaxErrors) + ") exceeded. ";
+    TLog::Global().Info(FStatus->BreakMessage);
+    FStatus->FireBreak();
+    return true;
+  }
+  return !IsTotalUnknown() && FStatus->TotalRows < GetRecordIndex();
+}
+
+void TIterativeConverter::EndStuckRun(const std::string& message) {
+  FSourceStuck = true;
+  FStatus->BreakMessage = message;
+  TLog::Global().Info(message);
+  FStatus->FireBreak();
+}
+
+void TIterativeConverter::StartConvert() {
+  FStopRequested = false;
+  FLoggedErrors = 0;
+  CalcTotalRows();
+  FStatus->Start();
+}
+
+void TIterativeConverter::EndConvert() {
+  if (!FStopRequested)
+    FStatus->SettleTotal();
+  FStatus->Finish();
+}
+
+bool TIterativeConverter::IsTotalUnknown() {
+  return FStatus->TotalRows == -1;
+}

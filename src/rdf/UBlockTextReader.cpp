@@ -1,0 +1,225 @@
+// Block-wise line reading.
+#include "rdf/UBlockTextReader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/ULog.h"
+#include "platform/Charset.h"
+#include "platform/Exception.h"
+#include "rdf/UCharsetUtil.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// The UTF-8 mark read in the 8-bit code page: U+00EF U+00BB U+00BF.
+constexpr std::string_view kMisreadBom = "\xC3\xAF\xC2\xBB\xC2\xBF";
+
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::string SystemError(const std::string& what, const std::string& fileName) {
+  return what + " \"" + fileName + "\". " + std::strerror(errno);
+}
+
+} // namespace
+
+TBlockTextReader::~TBlockTextReader() {
+  CloseFile();
+}
+
+void TBlockTextReader::CloseFile() {
+  if (FFile >= 0)
+    ::close(FFile);
+  FFile = -1;
+  FMemory.clear();
+  FMemory.shrink_to_fit();
+  FInMemory = false;
+}
+
+void TBlockTextReader::Open(const std::string& fileName) {
+  FFileName = fileName;
+  FByteOrderMark = ReadByteOrderMark(fileName);
+  SetEncodingName("Auto Detect");
+  CloseFile();
+  FFile = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (FFile < 0)
+    throw EInOutError(SystemError("Cannot open file", fileName));
+  struct stat info {};
+  if (::fstat(FFile, &info) != 0) {
+    const std::string message = SystemError("Cannot open file", fileName);
+    CloseFile();
+    throw EInOutError(message);
+  }
+  FFileSize = info.st_size;
+  if (FFileSize < kWholeFileLimit) {
+    ReadBytes(0, FFileSize, FMemory);
+    ::close(FFile);
+    FFile = -1;
+    FInMemory = true;
+  }
+  FStartPosition = 0;
+  Restart();
+}
+
+void TBlockTextReader::SetEncodingName(const std::string& name) {
+  FEncodingName = name.empty() || name == "Auto Detect" ? EncodingNameOfBom(FByteOrderMark) : name;
+  TLog::Global().Debug("BlockTextReader EncodingName " + FEncodingName);
+  if (FEncodingName == "UTF-8")
+    FDecoder = TDecoder::Utf8;
+  else if (FEncodingName == "Unicode")
+    FDecoder = TDecoder::Utf16LE;
+  else if (FEncodingName == "Unicode Big Endian")
+    FDecoder = TDecoder::Utf16BE;
+  else
+    FDecoder = TDecoder::Ansi;
+}
+
+void TBlockTextReader::SetStartPosition(int64_t offset) {
+  FStartPosition = offset < 0 ? 0 : offset;
+  FPosition = FStartPosition;
+}
+
+void TBlockTextReader::Restart() {
+  FPosition = FStartPosition;
+  ClearBlock();
+  FCarry.clear();
+  FLineNumber = 0;
+  FFirstBlock = true;
+}
+
+void TBlockTextReader::ClearBlock() {
+  FBlockText.clear();
+  FLines.clear();
+  FLineIndex = 0;
+}
+
+bool TBlockTextReader::HasNextLine() const {
+  return FLineIndex < FLines.size() || FPosition < FFileSize;
+}
+
+void TBlockTextReader::ReadNextLine() {
+  // A block may hold no complete line (one line longer than a block).
+  while (FLineIndex >= FLines.size() && FPosition < FFileSize)
+    LoadBlock();
+  if (FLineIndex < FLines.size()) {
+    const auto [offset, length] = FLines[FLineIndex++];
+    FCurrentLine.assign(FBlockText, offset, length);
+  } else {
+    FCurrentLine.clear();
+  }
+  ++FLineNumber;
+}
+
+int64_t TBlockTextReader::BlockEnd(int64_t position) {
+  int64_t end = position + FBlockSize;
+  if (end >= FFileSize)
+    return FFileSize;
+  if (FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE) {
+    end -= (end - position) % 2;
+    if (end == position)
+      end += 2;
+    // Keep a surrogate pair together.
+    std::string unit;
+    ReadBytes(end - 2, end, unit);
+    const auto high = static_cast<unsigned char>(FDecoder == TDecoder::Utf16LE ? unit[1] : unit[0]);
+    if (high >= 0xD8 && high <= 0xDB)
+      end = end - 2 > position ? end - 2 : std::min(end + 2, FFileSize);
+    return end;
+  }
+  // Step back over the continuation bytes of a character cut in two (but
+  // never back to the block's start).
+  std::string tail;
+  const int64_t from = std::max(position + 1, end - 3);
+  ReadBytes(from, end + 1, tail);
+  for (size_t i = tail.size() - 1; i > 0 && IsContinuation(tail[i]); --i)
+    --end;
+  return end;
+}
+
+void TBlockTextReader::ReadBytes(int64_t from, int64_t to, std::string& bytes) {
+  const auto length = static_cast<size_t>(to - from);
+  if (FInMemory) {
+    bytes.assign(FMemory, static_cast<size_t>(from), length);
+    return;
+  }
+  bytes.resize(length);
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::pread(FFile, bytes.data() + done, length - done,
+                              static_cast<off_t>(from + static_cast<int64_t>(done)));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      throw EInOutError(SystemError("Cannot read file", FFileName));
+    done += static_cast<size_t>(n);
+  }
+}
+
+std::string TBlockTextReader::Decode(std::string_view bytes) const {
+  switch (FDecoder) {
+  case TDecoder::Utf16LE:
+    return platform::Utf16ToUtf8(bytes, false);
+  case TDecoder::Utf16BE:
+    return platform::Utf16ToUtf8(bytes, true);
+  case TDecoder::Utf8:
+  case TDecoder::Ansi:
+    break;
+  }
+  if (platform::IsValidUtf8(bytes))
+    return std::string(bytes);
+  return platform::Windows1252ToUtf8(bytes);
+}
+
+void TBlockTextReader::LoadBlock() {
+  const int64_t end = BlockEnd(FPosition);
+  ReadBytes(FPosition, end, FByteBuffer);
+  FPosition = end;
+  const bool last = FPosition >= FFileSize;
+
+  ClearBlock();
+  FBlockText.swap(FCarry);
+  FBlockText += Decode(FByteBuffer);
+  FCarry.clear();
+
+  if (FFirstBlock) {
+    FFirstBlock = false;
+    if (std::string_view(FBlockText).starts_with(kUtf8Bom))
+      FBlockText.erase(0, kUtf8Bom.size());
+    const size_t firstBreak = FBlockText.find_first_of("\r\n");
+    const size_t misread = FBlockText.find(kMisreadBom);
+    if (misread != std::string::npos && misread < firstBreak)
+      FBlockText.erase(0, misread + kMisreadBom.size());
+  }
+
+  // Complete lines end at the last line break; a CR at the very end may be
+  // the first half of a CR LF that continues in the next block.
+  size_t complete = FBlockText.size();
+  if (!last) {
+    const size_t searchEnd = !FBlockText.empty() && FBlockText.back() == '\r'
+                                 ? FBlockText.size() - 1
+                                 : FBlockText.size();
+    const size_t lastBreak =
+        searchEnd == 0 ? std::string::npos : FBlockText.find_last_of("\r\n", searchEnd - 1);
+    complete = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+    FCarry.assign(FBlockText, complete, std::string::npos);
+  }
+
+  size_t start = 0;
+  for (size_t i = 0; i < complete; ++i) {
+    const char c = FBlockText[i];
+    if (c != '\r' && c != '\n')
+      continue;
+    FLines.emplace_back(start, i - start);
+    if (c == '\r' && i + 1 < complete && FBlockText[i + 1] == '\n')
+      ++i;
+    start = i + 1;
+  }
+  if (start < complete)
+    FLines.emplace_back(start, complete - start);
+}

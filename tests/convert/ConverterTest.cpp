@@ -1,0 +1,365 @@
+// The converter loop over an in-memory reader and a recording writer.
+#include <gtest/gtest.h>
+
+#include "convert/UConvertItem.h"
+#include "convert/UConvertMiscOptions.h"
+#include "convert/UConvertRowsSelectOptions.h"
+#include "convert/UDataWriter.h"
+#include "convert/UDestOptions.h"
+#include "convert/UGridDataConverter.h"
+#include "convert/USourceOptions.h"
+#include "support/MemoryDataReader.h"
+#include "support/RecordingLog.h"
+#include "support/TempFolder.h"
+
+using namespace testsupport;
+
+namespace {
+
+class TRecordingWriter : public TDataWriter {
+public:
+  const std::vector<std::string>& FieldNames() override { return names; }
+  void BeforeWork() override { calls.push_back("BeforeWork"); }
+  void AfterWork() override {
+    calls.push_back("AfterWork");
+    if (failAfterWork)
+      throw Exception("commit failed");
+  }
+  void NewRecord() override {
+    calls.push_back("NewRecord");
+    current.clear();
+  }
+  void SetValue(int, const std::string& value) override {
+    if (value == failValue)
+      throw Exception("bad value " + value);
+    current.push_back(value);
+  }
+  void Write() override {
+    calls.push_back("Write");
+    if (failAllWrites || (!current.empty() && current[0] == failWriteOf))
+      throw Exception("constraint failed");
+    written.push_back(current);
+  }
+  std::string Desc() override { return "To Memory"; }
+  bool NeedInitBySourceTableStruct() override { return false; }
+
+  std::vector<std::string> names = {"a", "b"};
+  std::string failValue = "<none>";
+  std::string failWriteOf = "<none>";
+  bool failAllWrites = false;
+  bool failAfterWork = false;
+  std::vector<std::string> calls;
+  std::vector<std::string> current;
+  std::vector<std::vector<std::string>> written;
+};
+
+class TTestSourceOptions : public TSourceOptions {
+public:
+  explicit TTestSourceOptions(TDataReader& reader) : FReader(reader) {}
+  void PrepareConvert() override {}
+  TDataReader& DataReader() override { return FReader; }
+  TTableStruct& TableStruct() override { throw Exception("no table structure in this test"); }
+  const TSampleRows& SampleRows() const override { return FSamples; }
+  std::string GetDescription() override { return "test source"; }
+  int GetSelectedColumnCount() const override { return 2; }
+  int GetOriginColumnCount() const override { return 3; }
+
+private:
+  TDataReader& FReader;
+  TSampleRows FSamples;
+};
+
+class TTestDestOptions : public TDestOptions {
+public:
+  explicit TTestDestOptions(TDataWriter& writer) : FWriter(writer) {}
+  void PrepareConvert() override {}
+  TDataWriter& DataWriter() override { return FWriter; }
+  std::string GetDescription() override { return "test destination"; }
+
+private:
+  TDataWriter& FWriter;
+};
+
+class ConverterTest : public testing::Test {
+protected:
+  explicit ConverterTest(int rows = 10) : reader({"a", "b"}, NumberedRows(rows, 2)) {
+    reader.badFileName = folder.Path("source_bad.txt");
+    item.SourceOptions = &source;
+    item.DestOptions = &dest;
+    item.RowsSelectOptions = &rowsSelect;
+    item.MiscOptions = &misc;
+    converter.SetConvertItem(&item);
+  }
+
+  // The first column of every written record.
+  std::vector<std::string> WrittenKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& row : writer.written)
+      keys.push_back(row[0]);
+    return keys;
+  }
+
+  TempFolder folder;
+  TMemoryDataReader reader;
+  TRecordingWriter writer;
+  TTestSourceOptions source{reader};
+  TTestDestOptions dest{writer};
+  TConvertRowsSelectOptions rowsSelect;
+  TConvertMiscOptions misc;
+  TConvertItem item;
+  TGridDataConverter converter;
+};
+
+class EmptySourceTest : public ConverterTest {
+protected:
+  EmptySourceTest() : ConverterTest(0) {}
+};
+
+class LongSourceTest : public ConverterTest {
+protected:
+  LongSourceTest() : ConverterTest(100) {}
+};
+
+} // namespace
+
+TEST_F(ConverterTest, ACleanRunConvertsEveryRecordInOrder) {
+  int progress = 0;
+  bool ended = false;
+  converter.Status().OnProgress = [&](TConvertStatus&) { ++progress; };
+  converter.Status().OnEnd = [&](TConvertStatus&) { ended = true; };
+
+  EXPECT_TRUE(converter.Execute());
+  EXPECT_EQ(writer.written.size(), 10u);
+  EXPECT_EQ(writer.written[9], (std::vector<std::string>{"r10c0", "r10c1"}));
+  EXPECT_EQ(writer.calls.front(), "BeforeWork");
+  EXPECT_EQ(writer.calls.back(), "AfterWork");
+  EXPECT_EQ(reader.gotoCalls, (std::vector<int>{1}));
+  EXPECT_EQ(converter.Status().ConvertedCount, 10);
+  EXPECT_EQ(converter.Status().TotalRows, 10);
+  EXPECT_EQ(converter.Status().ErrorCount, 0);
+  EXPECT_EQ(converter.Status().SourceDesc, "From Memory");
+  EXPECT_EQ(converter.Status().DestDesc, "To Memory");
+  EXPECT_EQ(progress, 10);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(reader.closes, 1);
+  EXPECT_FALSE(FileExists(reader.badFileName)); // no rejected records, no file
+}
+
+TEST_F(ConverterTest, ErrorLimitStopsAfterTheFirstRecordBeyondIt) {
+  writer.failAllWrites = true;
+  misc.ErrorsToAllow = 3;
+  std::string breakMessage;
+  converter.Status().OnBreak = [&](TConvertStatus& s) { breakMessage = s.BreakMessage; };
+  RecordingLog log;
+
+  converter.Execute();
+  EXPECT_EQ(converter.Status().ErrorCount, 4); // the 4th failure passes the limit of 3
+  EXPECT_EQ(breakMessage, "Maxinum error count (3) exceeded. ");
+  EXPECT_TRUE(log.Has("[info]\tMaxinum error count (3) exceeded. "));
+  EXPECT_EQ(converter.Status().ConvertedCount, 0);
+  EXPECT_EQ(converter.Status().TotalRows, 10); // not settled after errors
+}
+
+TEST_F(LongSourceTest, ErrorLimitOf50AndNoLimit) {
+  writer.failAllWrites = true;
+  misc.ErrorsToAllow = 50;
+  converter.Execute();
+  EXPECT_EQ(converter.Status().ErrorCount, 51);
+  EXPECT_EQ(converter.Status().BreakMessage, "Maxinum error count (50) exceeded. ");
+
+  misc.ErrorsToAllow = 0;
+  converter.Execute();
+  EXPECT_EQ(converter.Status().ErrorCount, 100);
+  EXPECT_EQ(converter.Status().BreakMessage, "");
+}
+
+TEST_F(LongSourceTest, WriteFailuresAreDescribedTwentyTimesAndLoggedFiveTimes) {
+  writer.failAllWrites = true;
+  misc.ErrorsToAllow = 0;
+  reader.totalOverride = 25;
+  RecordingLog log;
+  converter.Execute();
+  EXPECT_EQ(converter.Status().ErrorCount, 25);
+  EXPECT_EQ(log.Count("[debug]\tTGridDataConverter.ConvertOneRecord DataWriter.Write  Row "), 20);
+  EXPECT_EQ(
+      log.Count("[debug]\tTGridDataConverter.ConvertOneRecord DataWriter.Write Error Count>20"), 1);
+  EXPECT_EQ(log.Count("[error]\tconstraint failed"), 5);
+  EXPECT_TRUE(log.Has("[debug]\tTGridDataConverter.ConvertOneRecord DataWriter.Write  Row 1: "
+                      "constraint failed"));
+}
+
+TEST_F(ConverterTest, AFailedValueSkipsTheWriteAndGoesToTheBadFile) {
+  writer.failValue = "r3c1";
+  std::vector<std::string> errors;
+  converter.Status().OnError = [&](TConvertStatus& s) { errors.push_back(s.LastError); };
+  converter.Execute();
+
+  EXPECT_EQ(writer.written.size(), 9u);
+  // After the failed SetValue the next call is the next record's NewRecord.
+  const std::vector<std::string> start(writer.calls.begin(), writer.calls.begin() + 8);
+  EXPECT_EQ(start, (std::vector<std::string>{"BeforeWork", "NewRecord", "Write", "NewRecord",
+                                             "Write", "NewRecord", "NewRecord", "Write"}));
+  ASSERT_EQ(errors.size(), 2u); // the record, then the bad-file notice
+  EXPECT_EQ(errors[0], "Set Value Error, at  Row 3, Col: 1 [b], Value: r3c1\r\nbad value r3c1");
+  EXPECT_EQ(errors[1], "On record index 11, Please see the Bad File: " + reader.badFileName + ".");
+  EXPECT_EQ(ReadFile(reader.badFileName), "\xEF\xBB\xBF\"r3c0\",\"r3c1\"\r\n");
+  EXPECT_EQ(converter.Status().ConvertedCount, 9);
+}
+
+TEST_F(ConverterTest, AWriteErrorListsEveryColumnOfTheRecord) {
+  writer.failWriteOf = "r2c0";
+  reader.SetHasHeader(true);
+  converter.Execute();
+  EXPECT_EQ(converter.Status().LastError,
+            "On record index 11, Please see the Bad File: " + reader.badFileName + ".");
+  EXPECT_EQ(ReadFile(reader.badFileName), "\xEF\xBB\xBF\"a\",\"b\"\r\n\"r2c0\",\"r2c1\"\r\n");
+}
+
+TEST_F(ConverterTest, TheWriteErrorReportText) {
+  writer.failWriteOf = "r2c0";
+  std::string first;
+  converter.Status().OnError = [&](TConvertStatus& s) {
+    if (first.empty())
+      first = s.LastError;
+  };
+  converter.Execute();
+  EXPECT_EQ(first, "Write Data Error, at:  Row 2\r\n"
+                   "Col: 0  Value: r2c0  Length: 4\r\n"
+                   "Col: 1  Value: r2c1  Length: 4\r\n"
+                   "\r\nconstraint failed");
+}
+
+TEST_F(ConverterTest, ReadErrorsAreCountedAndTheRecordIsNotWritten) {
+  reader.failValueAt = {4};
+  converter.Execute();
+  EXPECT_EQ(converter.Status().ErrorCount, 1);
+  EXPECT_EQ(writer.written.size(), 9u);
+  EXPECT_FALSE(FileExists(reader.badFileName)); // a read error copies no row
+}
+
+TEST_F(ConverterTest, AStopRequestEndsTheLoopBeforeTheNextRecord) {
+  converter.Status().OnProgress = [&](TConvertStatus& s) {
+    if (s.ConvertedCount == 4)
+      converter.Stop();
+  };
+  bool ended = false;
+  converter.Status().OnEnd = [&](TConvertStatus&) { ended = true; };
+  converter.Execute();
+  EXPECT_EQ(writer.written.size(), 4u);
+  EXPECT_TRUE(converter.IsStopped());
+  EXPECT_EQ(converter.Status().TotalRows, 10); // a stopped run keeps the total
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(writer.calls.back(), "AfterWork");
+}
+
+TEST_F(ConverterTest, AnEstimatedTotalIsNeitherPositionedNorAStopAndSettlesAfterACleanRun) {
+  reader.estimated = true;
+  reader.totalOverride = 4; // the estimate is too low
+  converter.Execute();
+  EXPECT_TRUE(reader.gotoCalls.empty());
+  EXPECT_EQ(writer.written.size(), 10u);
+  EXPECT_EQ(converter.Status().TotalRows, 10);
+}
+
+TEST_F(ConverterTest, AnExactTotalEndsTheRun) {
+  reader.totalOverride = 6;
+  converter.Execute();
+  EXPECT_EQ(writer.written.size(), 6u);
+}
+
+TEST_F(EmptySourceTest, AnEmptySourceIsNotPositioned) {
+  converter.Execute();
+  EXPECT_TRUE(reader.gotoCalls.empty());
+  EXPECT_EQ(converter.Status().ConvertedCount, 0);
+  EXPECT_EQ(writer.calls, (std::vector<std::string>{"BeforeWork", "AfterWork"}));
+}
+
+TEST_F(ConverterTest, ANextThatCannotMoveOnEndsTheRun) {
+  reader.failNextAt = {3};
+  reader.stuckOnFailure = true;
+  misc.ErrorsToAllow = 0; // without an error limit this would never end
+  converter.Execute();
+  EXPECT_EQ(writer.written.size(), 3u);
+  EXPECT_EQ(converter.Status().ErrorCount, 1);
+  EXPECT_EQ(converter.Status().BreakMessage, "Can not read past Row 3. ");
+}
+
+TEST_F(ConverterTest, ANextThatFailsButMovesOnGoesOn) {
+  reader.failNextAt = {3};
+  converter.Execute();
+  EXPECT_EQ(writer.written.size(), 10u);
+  EXPECT_EQ(converter.Status().ErrorCount, 1);
+  EXPECT_EQ(converter.Status().ConvertedCount, 9); // record index minus errors
+}
+
+TEST_F(ConverterTest, TooFewWriterColumnsFailBeforeTheFirstRecord) {
+  writer.names = {"a"};
+  try {
+    converter.Execute();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "ReadColumnCount: 2 > WriteColumnCount: 1, "
+                           "SourceOptions.SelectedColumnCount: 2, "
+                           "SourceOptions.OriginColumnCount: 3. ");
+  }
+  EXPECT_TRUE(writer.calls.empty()); // not even BeforeWork
+  EXPECT_EQ(reader.closes, 1);       // Done still ran
+}
+
+TEST_F(ConverterTest, APartWindowSkipsAndLimits) {
+  rowsSelect.LoadRowsType = "Part";
+  rowsSelect.SkipRows = 3;
+  rowsSelect.LoadRows = 5;
+  reader.totalOverride = 10;
+  converter.Execute();
+  EXPECT_EQ(WrittenKeys(), (std::vector<std::string>{"r4c0", "r5c0", "r6c0", "r7c0", "r8c0"}));
+  EXPECT_EQ(reader.gotoCalls, (std::vector<int>{4}));
+  EXPECT_EQ(converter.Status().TotalRows, 5);
+}
+
+TEST_F(ConverterTest, SkippingEveryRowIsRefused) {
+  rowsSelect.LoadRowsType = "part";
+  rowsSelect.SkipRows = 10;
+  rowsSelect.LoadRows = 5;
+  try {
+    converter.Execute();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Error: Skip rows (10) >= Total rows (10)");
+  }
+}
+
+TEST_F(ConverterTest, AnEmptyWindowDeliversNothingAndNeverTheSkippedRows) {
+  rowsSelect.LoadRowsType = "Part";
+  for (const int skip : {0, 3}) {
+    rowsSelect.SkipRows = skip;
+    rowsSelect.LoadRows = 0;
+    writer.written.clear();
+    converter.Execute();
+    EXPECT_TRUE(writer.written.empty()) << skip;
+  }
+}
+
+TEST_F(ConverterTest, AFailingAfterWorkIsReportedAndTheItemEndsWithoutOnEnd) {
+  writer.failAfterWork = true;
+  bool ended = false;
+  converter.Status().OnEnd = [&](TConvertStatus&) { ended = true; };
+  EXPECT_TRUE(converter.Execute());
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(converter.Status().LastError, "On record index 11, commit failed");
+}
+
+TEST_F(ConverterTest, ASharedDestinationIsOpenedByTheFirstItemAndClosedByTheLast) {
+  dest.SharedDest = true;
+  dest.IsFirstItem = true;
+  dest.IsLastItem = false;
+  converter.Execute();
+  EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "BeforeWork"), 1);
+  EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "AfterWork"), 0);
+  dest.IsFirstItem = false;
+  dest.IsLastItem = true;
+  converter.Execute();
+  EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "BeforeWork"), 1);
+  EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "AfterWork"), 1);
+  EXPECT_EQ(writer.written.size(), 20u);
+}

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+#include <utime.h>
+
+#include "platform/Charset.h"
+#include "rdf/UFileLineCountCache.h"
+#include "rdf/UTxtFileLineCounter.h"
+#include "support/TempFolder.h"
+
+using testsupport::TempFolder;
+
+TEST(TxtFileLineCounter, CountsLineFeedsAndAnUnfinishedLastLine) {
+  struct Case {
+    std::string content;
+    int lines;
+  } cases[] = {
+      {"", 0},
+      {"a\nb\nc", 3},
+      {"a\nb\nc\n", 3},
+      {"a\r\nb\r\nc\r\n", 3},
+      {"\n", 1},
+      {"x", 1},
+      {std::string("\0", 1), 0},
+      {std::string("a\n\0", 3), 1},
+      {"\xFF\xFE" + platform::Utf8ToUtf16("a\nb\nc", false), 3},
+      {"\xFF\xFE" + platform::Utf8ToUtf16("a\nb\nc\n", false), 3},
+      {"\xFE\xFF" + platform::Utf8ToUtf16("a\nb\n\xE0\xA8\x8A", true), 3}, // U+0A0A is no line feed
+  };
+  TempFolder folder;
+  for (const auto& c : cases)
+    EXPECT_EQ(TTxtFileLineCounter::CountLines(folder.WriteFile("f.txt", c.content)), c.lines)
+        << c.content;
+  EXPECT_EQ(TTxtFileLineCounter::CountLines(folder.Path("missing")), 0);
+}
+
+TEST(TxtFileLineCounter, ALastLineWithoutBreakCountsAcrossReadSizes) {
+  TempFolder folder;
+  const std::string exact(4 << 20, 'x'); // one whole read, no line feed at all
+  EXPECT_EQ(TTxtFileLineCounter::CountLines(folder.WriteFile("big.txt", exact)), 1);
+}
+
+TEST(FileLineCountCache, CountsAgainAfterTheFileChanged) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile("f.txt", "a\nb\n");
+  EXPECT_EQ(TFileLineCountCache::GetLineCount(file), 2);
+  folder.WriteFile("f.txt", "a\nb\nc\n");
+  utimbuf times{1'600'000'000, 1'600'000'000}; // a different last-write time
+  utime(file.c_str(), &times);
+  EXPECT_EQ(TFileLineCountCache::GetLineCount(file), 3);
+}
