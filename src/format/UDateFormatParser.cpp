@@ -326,6 +326,19 @@ void TDateFormatParser::ConvertSerialNumber() {
   FValue = std::move(out);
 }
 
+namespace {
+
+// A fraction of a second as milliseconds: ".34" is 340 ms, ".123456" 123 ms.
+int MillisecondsOf(const std::string& fraction) {
+  std::string digits = fraction.substr(0, 3);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  digits.resize(3, '0');
+  return std::stoi(digits);
+}
+
+} // namespace
+
 double TDateFormatParser::ParseDateTime(const std::string& value, const std::string& formatName) {
   TDateParts parts;
   if (!ReadDateParts(FDetector.IndexOfFormat(formatName), value, parts))
@@ -337,7 +350,7 @@ double TDateFormatParser::ParseDateTime(const std::string& value, const std::str
   result.hour = HourOfDay(NumberOr(parts.Hour, 0), value);
   result.minute = NumberOr(parts.Minute, 0);
   result.second = NumberOr(parts.Second, 0);
-  result.millisecond = NumberOr(parts.Fraction, 0);
+  result.millisecond = MillisecondsOf(parts.Fraction);
   if (!platform::IsValidDate(result.year, result.month, result.day))
     throw Exception("Invalid argument to date encode");
   if (!platform::IsValidTime(result.hour, result.minute, result.second, result.millisecond))

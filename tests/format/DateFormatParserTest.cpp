@@ -141,7 +141,10 @@ TEST(DateFormatParser, ParseDateTimeGivesTheSerial) {
     double expected;
   } cases[] = {
       {"2020-03-07 10:11:12.123", "yyyy-mm-dd hh24:mi:ss.fff", Serial(2020, 3, 7, 10, 11, 12, 123)},
-      {"2020-03-07 10:11:12.34", "yyyy-mm-dd hh24:mi:ss.ff", Serial(2020, 3, 7, 10, 11, 12, 34)},
+      // The fraction is a part of a second, whatever its number of digits.
+      {"2020-03-07 10:11:12.34", "yyyy-mm-dd hh24:mi:ss.ff", Serial(2020, 3, 7, 10, 11, 12, 340)},
+      {"2020-03-07 10:11:12.123456", "yyyy-mm-dd hh24:mi:ss.ffffff",
+       Serial(2020, 3, 7, 10, 11, 12, 123)},
       {"07 Mar 2020", "dd mon yyyy", Serial(2020, 3, 7)},
       {"3/7/20 2:15:00 PM", "mm/dd/yy hh:mi:ss AM", Serial(2020, 3, 7, 14, 15)},
       {"3/7/20 12:15:00 PM", "mm/dd/yy hh:mi:ss AM", Serial(2020, 3, 7, 12, 15)},
@@ -164,8 +167,6 @@ TEST(DateFormatParser, ParseDateTimeGivesTheSerial) {
       {"2020-00-07", "yyyy-mm-dd", "Invalid argument to date encode"},
       {"2021-02-29", "yyyy-mm-dd", "Invalid argument to date encode"},
       {"2020-03-07 24:00:00", "yyyy-mm-dd hh24:mi:ss", "Invalid argument to time encode"},
-      {"2020-03-07 10:11:12.123456", "yyyy-mm-dd hh24:mi:ss.ffffff",
-       "Invalid argument to time encode"},
   };
   for (const auto& f : failures) {
     try {

@@ -1,0 +1,62 @@
+// Line-per-statement loading.
+#include "rdf/ULineRdfLoader.h"
+
+#include "rdf/UFileLineCountCache.h"
+#include "rdf/UMemTable.h"
+
+namespace {
+
+// The line without surrounding blanks and control characters.
+std::string_view TrimmedView(std::string_view line) {
+  while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ')
+    line.remove_prefix(1);
+  while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ')
+    line.remove_suffix(1);
+  return line;
+}
+
+} // namespace
+
+TLineRdfLoader::TLineRdfLoader(std::string fileName, const std::string& encodingName)
+    : TRdfLoader(std::move(fileName)) {
+  FReader.Open(FFileName);
+  FReader.SetEncodingName(encodingName);
+}
+
+void TLineRdfLoader::Load() {
+  FRowEstimate = TFileLineCountCache::GetLineCount(FFileName);
+  ReadLines(LoadAll);
+}
+
+void TLineRdfLoader::LoadNextBatch() {
+  Table->Empty();
+  ReadLines(false);
+}
+
+void TLineRdfLoader::Reload() {
+  FReader.Restart();
+  LoadNextBatch();
+}
+
+void TLineRdfLoader::ReadLines(bool all) {
+  int processed = 0;
+  while (FReader.HasNextLine() && (all || processed < kBatchLines)) {
+    FReader.ReadNextLine();
+    const std::string_view line = TrimmedView(FReader.CurrentLine());
+    if (line.empty() || line.starts_with("#"))
+      continue;
+    ProcessLine(line);
+    ++processed;
+  }
+}
+
+const std::vector<TRdfToken>& TLineRdfLoader::Terms(std::string_view line) {
+  FTokenizer.SetText(line);
+  FTerms.clear();
+  while (auto token = FTokenizer.Next()) {
+    if (token->IsPunct('.'))
+      break;
+    FTerms.push_back(std::move(*token));
+  }
+  return FTerms;
+}

@@ -1,0 +1,60 @@
+// Loads a fixture file with a loader into a fresh t_spo and reads the rows back.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rdf/UMemDatabase.h"
+#include "rdf/UMemQuery.h"
+#include "rdf/UMemTable.h"
+#include "rdf/URdfLoader.h"
+
+namespace testsupport {
+
+// subject, predicate, object, graph_name, object_datatype
+using TTriple = std::array<std::string, 5>;
+using TTriples = std::vector<TTriple>;
+
+inline std::string Fixture(const std::string& name) {
+  return std::string(KESTREL_FIXTURES) + "/" + name;
+}
+
+class LoadedFile {
+public:
+  explicit LoadedFile(std::unique_ptr<TRdfLoader> loader, bool loadAll = true)
+      : table(
+            database, "t_spo",
+            std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames))),
+        FLoader(std::move(loader)) {
+    FLoader->Prefixes = &prefixes;
+    FLoader->Types = &types;
+    FLoader->Table = &table;
+    FLoader->LoadAll = loadAll;
+    FLoader->Load();
+  }
+
+  TRdfLoader& Loader() { return *FLoader; }
+
+  TTriples Rows() {
+    TTriples rows;
+    TMemQuery query(database);
+    query.SetSql("select subject,predicate,object,graph_name,object_datatype from t_spo");
+    query.Open();
+    for (; !query.Eof(); query.Next())
+      rows.push_back(
+          {query.Field(0), query.Field(1), query.Field(2), query.Field(3), query.Field(4)});
+    return rows;
+  }
+
+  TMemDatabase database;
+  TMemTable table;
+  TNameValueList prefixes;
+  THashedStringList types;
+
+private:
+  std::unique_ptr<TRdfLoader> FLoader;
+};
+
+} // namespace testsupport

@@ -1,0 +1,80 @@
+#include "rdf/URdfUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "rdf/URdfLoader.h"
+
+TEST(RdfUtil, FormatsByExtension) {
+  struct Case {
+    const char* file;
+    const char* format;
+  } cases[] = {
+      {"data.TTL", "turtle"},  {"data.n3", "n3"},
+      {"data.nt", "ntriples"}, {"a.ntriples", "ntriples"},
+      {"a.nq", "nquads"},      {"data.json", "jsonld"},
+      {"a.jsonld", "jsonld"},  {"a.rdf", "xml"},
+      {"a.owl", "xml"},        {"data", "xml"},
+      {"data.txt", "xml"},     {"a.trix", "trix"},
+      {"a.html", "rdfa"},      {"a.svg", "rdfa"},
+      {"a.trig", "trig"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetRdfFormat(c.file), c.format) << c.file;
+}
+
+TEST(RdfUtil, ShortNames) {
+  struct Case {
+    const char* text;
+    const char* name;
+  } cases[] = {
+      {"<http://xmlns.com/foaf/0.1/name>", "name"},
+      {"http://www.w3.org/1999/02/22-rdf-syntax-ns#type", "type"},
+      {"rdf:type", "rdf_type"},
+      {"http://h:8080/x", "h_8080/x"},
+      {":name", "name"},
+      {"@en", "en"},
+      {"https://ex.org/a/b", "b"},
+      {"a", "a"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetShortName(c.text), c.name) << c.text;
+}
+
+TEST(RdfUtil, IriFileNamesBracketsAndComments) {
+  EXPECT_EQ(GetIriFileName("http://ex.org/vocab#Person"), "Person");
+  EXPECT_EQ(GetIriFileName("http://ex.org/types/Bird.owl"), "Bird");
+  EXPECT_EQ(GetIriFileName("Plain"), "Plain");
+  EXPECT_EQ(StripAngleBrackets("<http://x/y>"), "http://x/y");
+  EXPECT_EQ(StripAngleBrackets("ex:b"), "ex:b");
+  EXPECT_EQ(StripAngleBrackets("<a> <b>"), "a");
+  EXPECT_EQ(RemoveLineComment("ex:a ex:b ex:c . # note"), "ex:a ex:b ex:c .");
+  EXPECT_EQ(RemoveLineComment("<http://x/y#z> ex:b ex:c ."), "<http://x/y#z> ex:b ex:c .");
+  EXPECT_EQ(RemoveLineComment("# whole line"), "# whole line");
+}
+
+namespace {
+
+class TNoLoader : public TRdfLoader {
+public:
+  TNoLoader() : TRdfLoader("none") {}
+  void Load() override {}
+  bool HasMore() override { return false; }
+  void LoadNextBatch() override {}
+  void Reload() override {}
+};
+
+} // namespace
+
+TEST(RdfLoader, ExpandPrefixReplacesTheFirstMatchingPrefix) {
+  TNameValueList prefixes;
+  prefixes.SetValue("ex", "http://ex.org/");
+  prefixes.SetValue("foaf", "http://xmlns.com/foaf/0.1/");
+  TNoLoader loader;
+  loader.Prefixes = &prefixes;
+  EXPECT_EQ(loader.ExpandPrefix("ex:a"), "http://ex.org/a");
+  EXPECT_EQ(loader.ExpandPrefix("foaf:name"), "http://xmlns.com/foaf/0.1/name");
+  EXPECT_EQ(loader.ExpandPrefix("rex:a"), "rhttp://ex.org/a"); // a plain substring test
+  EXPECT_EQ(loader.ExpandPrefix("<http://other.org/x>"), "<http://other.org/x>");
+  EXPECT_EQ(loader.ExpandPrefix("zz:a"), "zz:a");
+}
