@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
+#include "rdf/UJsonLdLoader.h"
 #include "rdf/UNqLoader.h"
 #include "rdf/UNtLoader.h"
 #include "rdf/URdfUtil.h"
@@ -22,6 +23,8 @@ std::unique_ptr<TRdfLoader> LoaderFor(const std::string& file) {
     return std::make_unique<TNtLoader>(file);
   if (format == "nquads")
     return std::make_unique<TNqLoader>(file);
+  if (format == "jsonld")
+    return std::make_unique<TJsonLdLoader>(file);
   return std::make_unique<TXmlLoader>(file);
 }
 
@@ -58,4 +61,7 @@ TEST(Conformance, Turtle) {
 }
 TEST(Conformance, RdfXml) {
   LoadSuite("rdf-xml", {".rdf"});
+}
+TEST(Conformance, JsonLd) {
+  LoadSuite("jsonld-toRdf", {".jsonld"});
 }

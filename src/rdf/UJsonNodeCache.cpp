@@ -1,0 +1,43 @@
+// JSON reader cache.
+#include "rdf/UJsonNodeCache.h"
+
+#include "rdf/UFileCache.h"
+#include "rdf/UJsonFormatDetector.h"
+#include "rdf/UMultipleLineJsonObjectReader.h"
+#include "rdf/UOneLineJsonObjectReader.h"
+#include "rdf/UWholeJsonObjectReader.h"
+
+namespace {
+
+struct TCachedReader {
+  std::shared_ptr<TJsonObjectReader> Reader;
+};
+
+TFileCache<TCachedReader>& Cache() {
+  static TFileCache<TCachedReader> cache;
+  return cache;
+}
+
+} // namespace
+
+std::shared_ptr<TJsonObjectReader> TJsonNodeCache::GetObjectReader(const std::string& fileName) {
+  return Cache()
+      .Get(fileName,
+           [](const std::string& name) {
+             return std::make_unique<TCachedReader>(TCachedReader{CreateObjectReader(name)});
+           })
+      .Reader;
+}
+
+std::unique_ptr<TJsonObjectReader> TJsonNodeCache::CreateObjectReader(const std::string& fileName) {
+  const TJsonFormatDetector& detector = TJsonFormatDetector::Instance();
+  if (detector.IsOneObjectPerLine(fileName))
+    return std::make_unique<TOneLineJsonObjectReader>(fileName);
+  if (detector.IsMultipleLineObjects(fileName))
+    return std::make_unique<TMultipleLineJsonObjectReader>(fileName);
+  return std::make_unique<TWholeJsonObjectReader>(fileName);
+}
+
+bool TJsonNodeCache::IsCached(const std::string& fileName) {
+  return Cache().Contains(fileName);
+}

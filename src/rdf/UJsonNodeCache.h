@@ -1,0 +1,20 @@
+// Parsed JSON files, shared per process by every loader of the same
+// unchanged file (at most 21, the first added dropped first).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "rdf/UJsonObjectReader.h"
+
+class TJsonNodeCache {
+public:
+  // The file's reader, made again when the file changed since it was made.
+  // The caller shares it, so that a reader dropped from the cache stays
+  // alive for a loader that still walks its document.
+  static std::shared_ptr<TJsonObjectReader> GetObjectReader(const std::string& fileName);
+  // The reader the file's layout asks for: one object per line, several
+  // multiple-line objects, or the whole file.
+  static std::unique_ptr<TJsonObjectReader> CreateObjectReader(const std::string& fileName);
+  static bool IsCached(const std::string& fileName);
+};

@@ -1,0 +1,87 @@
+// Multiple-line JSON object reading.
+#include "rdf/UMultipleLineJsonObjectReader.h"
+
+#include <vector>
+
+#include "platform/Text.h"
+#include "rdf/UFileLineCountCache.h"
+#include "rdf/UJsonFormatDetector.h"
+
+namespace {
+
+bool IsClosingLine(const std::string& line) {
+  return line == "}" || line == "},";
+}
+
+} // namespace
+
+TMultipleLineJsonObjectReader::TMultipleLineJsonObjectReader(std::string fileName)
+    : TJsonObjectReader(std::move(fileName)) {
+  FReader.Open(FFileName);
+  FReader.SetEncodingName("");
+  FReader.SetStartPosition(0);
+  FObjectCount = CountObjects();
+  ReadNextObject();
+  ParseObjectText(FObjectFirstLine);
+}
+
+int TMultipleLineJsonObjectReader::CountObjects() {
+  Reset();
+  ReadNextObject();
+  const int objectLines = FObjectLines;
+  Reset();
+  return objectLines > 0 ? TFileLineCountCache::GetLineCount(FFileName) / objectLines : 0;
+}
+
+void TMultipleLineJsonObjectReader::Reset() {
+  TJsonObjectReader::Reset();
+  FReader.Restart();
+  FHeldOpening = false;
+  FObjectLines = 0;
+}
+
+bool TMultipleLineJsonObjectReader::ReadNextObject() {
+  FObjectText.clear();
+  FObjectLines = 0;
+  FObjectFirstLine = FHeldOpening ? FHeldLine : FReader.LineNumber() + 1;
+  const auto append = [this](const std::string& line) {
+    FObjectText += line + "\r\n";
+    ++FObjectLines;
+  };
+  if (FHeldOpening) {
+    append("{");
+    FHeldOpening = false;
+  }
+  // Empty and comment lines after a closing line: they belong to this
+  // object only when no "{" line follows them.
+  std::vector<std::string> pending;
+  bool afterClosing = false;
+  while (FReader.HasNextLine()) {
+    FReader.ReadNextLine();
+    const std::string line = platform::TrimRight(FReader.CurrentLine());
+    if (FObjectLines == 0 && (line.empty() || TJsonFormatDetector::IsCommentLine(line))) {
+      FObjectFirstLine = FReader.LineNumber() + 1; // nothing before the first object counts
+      continue;
+    }
+    if (afterClosing) {
+      if (line.empty() || TJsonFormatDetector::IsCommentLine(line)) {
+        pending.push_back(line);
+        continue;
+      }
+      if (line == "{") {
+        FHeldOpening = true;
+        FHeldLine = FReader.LineNumber();
+        break;
+      }
+      for (const auto& kept : pending)
+        append(kept);
+      pending.clear();
+    }
+    append(line);
+    afterClosing = IsClosingLine(line);
+  }
+  if (FObjectLines == 0)
+    return false;
+  ++FObjectsRead;
+  return true;
+}

@@ -1,0 +1,97 @@
+// One loaded RDF file: the loader chosen by its format, the triple table,
+// both data modes, and the paging through output rows. A file of at most
+// 20 MiB is loaded whole; a larger one holds one batch at a time and, in
+// the S-P-O mode, is walked batch by batch.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rdf/UMemDatabase.h"
+#include "rdf/URdfDataModeStrategy.h"
+
+class TMemQuery;
+class TMemTable;
+class TRdfLoader;
+class TRelationalStrategy;
+class TSPOStrategy;
+
+class TRdfFileStruct : public TObject {
+public:
+  static constexpr int64_t kSmallFileLimit = 20'971'520;
+
+  TRdfFileStruct();
+  ~TRdfFileStruct() override;
+
+  // Describes the file in the log, picks the loader by the format and
+  // loads the first batch (the whole file when it is small). A format
+  // without a loader raises "Not supported RDF format".
+  void LoadFile(const std::string& fileName);
+
+  // "Relational" (any case) selects the relational mode; anything else,
+  // empty included, the S-P-O mode.
+  void SetDataMode(const std::string& mode);
+  // The type of the relational mode; prepares its columns and names.
+  void SetTypeFilter(const std::string& type);
+  void BuildDisplayNames();
+
+  // The S-P-O mode over a file too large to load whole.
+  bool IsStreamed() const;
+  // The loader's estimate when streamed, else the mode's count.
+  int GetRowCount();
+  void LoadPreview(int limit);
+  void OpenRows();
+  void CloseRows();
+  // Stands on the output row skip rows after the first (of the file).
+  void MoveTo(int skip);
+  bool HasMoreRows();
+  // The next output row; crosses into the next batch when one is used up.
+  void NextRow();
+  void ReadCurrentRow(std::vector<std::string>& values) const;
+
+  const std::string& DataMode() const { return FDataMode; }
+  const std::string& TypeFilter() const { return FTypeFilter; }
+  const std::string& Format() const { return FFormat; }
+  const std::string& FileName() const { return FFileName; }
+  bool SmallFile() const { return FSmallFile; }
+  const TNameValueList& Prefixes() const { return FPrefixes; }
+  const THashedStringList& Types() const { return FTypes; }
+  const THashedStringList& FieldNames() const { return FFieldNames; }
+  const THashedStringList& DisplayNames() const { return FDisplayNames; }
+  const TNameValueList& FieldTypes() const { return FFieldTypes; }
+  const TPreviewRows& PreviewRows() const { return FPreviewRows; }
+  TRdfLoader& Loader() const { return *FLoader; }
+
+private:
+  // Loads the next batch that has rows and re-runs the query; false when
+  // the input is used up.
+  bool NextBatch();
+
+  std::string FFileName;
+  std::string FDataMode = "S-P-O";
+  std::string FTypeFilter;
+  TMemDatabase FDatabase;
+  std::unique_ptr<TMemTable> FTable;
+  std::unique_ptr<TMemQuery> FRowQuery;
+  std::unique_ptr<TRdfLoader> FLoader;
+  std::unique_ptr<TSPOStrategy> FSPOStrategy;
+  std::unique_ptr<TRelationalStrategy> FRelationalStrategy;
+  TRdfDataModeStrategy* FStrategy = nullptr;
+  std::string FFormat;
+  TNameValueList FPrefixes;
+  THashedStringList FTypes;
+  THashedStringList FFieldNames;
+  THashedStringList FDisplayNames;
+  TNameValueList FFieldTypes;
+  TPreviewRows FPreviewRows;
+  bool FSmallFile = true;
+};
+
+// The relational mode is chosen by this name, without regard to case.
+bool IsRelationalMode(const std::string& mode);
+
+// The loader of a format ("turtle", "ntriples", …); "Not supported RDF
+// format" for one without a loader.
+std::unique_ptr<TRdfLoader> NewRdfLoader(const std::string& format, const std::string& fileName);

@@ -1,0 +1,26 @@
+// RDF file structure cache.
+#include "rdf/URdfFileStructCache.h"
+
+#include "rdf/UFileCache.h"
+#include "rdf/URdfFileStruct.h"
+
+namespace {
+
+TFileCache<TRdfFileStruct>& Cache() {
+  static TFileCache<TRdfFileStruct> cache;
+  return cache;
+}
+
+} // namespace
+
+TRdfFileStruct& TRdfFileStructCache::GetFileStruct(const std::string& fileName) {
+  return Cache().Get(fileName, [](const std::string& name) {
+    auto fileStruct = std::make_unique<TRdfFileStruct>();
+    fileStruct->LoadFile(name);
+    return fileStruct;
+  });
+}
+
+bool TRdfFileStructCache::IsCached(const std::string& fileName) {
+  return Cache().Contains(fileName);
+}

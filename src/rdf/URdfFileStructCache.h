@@ -1,0 +1,15 @@
+// Loaded RDF files, shared per process by the preview and every conversion
+// of the same unchanged file. A changed last-write time means a reload.
+#pragma once
+
+#include <string>
+
+class TRdfFileStruct;
+
+class TRdfFileStructCache {
+public:
+  // The loaded structure of the file, loaded (again) when missing or stale;
+  // it keeps whatever mode, filter and batch its last user left.
+  static TRdfFileStruct& GetFileStruct(const std::string& fileName);
+  static bool IsCached(const std::string& fileName);
+};

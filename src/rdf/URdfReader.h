@@ -1,0 +1,39 @@
+// The row source of an RDF file: rows come from the file's cached
+// structure, in the chosen data mode (and type filter). Record 1 is the
+// first output row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rdf/UFileReader.h"
+
+class TRdfFileStruct;
+
+class TRdfReader : public TFileReader {
+public:
+  TRdfReader();
+
+  void Open() override;
+  void Close() override;
+  // Beyond the row count of a file that is not streamed raises
+  // "Index out range. Index: " N ", Total: " count.
+  void GotoIndex(int index) override;
+  bool HasNext() override;
+  void Next() override;
+  int GetTotalRows() override { return FRowCount; }
+  bool IsTotalEstimated() override;
+  std::string GetRawValue(int index) override;
+
+  // "S-P-O" or "Relational".
+  std::string DataMode = "S-P-O";
+  // The type whose subjects alone the relational mode reads.
+  std::string TypeFilter;
+
+  TRdfFileStruct* FileStruct() const { return FFileStruct; }
+
+private:
+  int FRowCount = 0;
+  TRdfFileStruct* FFileStruct = nullptr; // owned by the cache
+  std::vector<std::string> FCurrentValues;
+};

@@ -1,0 +1,80 @@
+// Whole-file JSON reading.
+#include "rdf/UWholeJsonObjectReader.h"
+
+#include "app/ULog.h"
+#include "platform/Exception.h"
+#include "platform/Text.h"
+#include "rdf/UFileUtil.h"
+#include "rdf/UStringUtil.h"
+
+namespace {
+
+// The text after its first line and that line's break; empty when it has one line.
+std::string_view DropFirstLine(std::string_view text) {
+  const size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos)
+    return {};
+  const size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+  return text.substr(next);
+}
+
+} // namespace
+
+TWholeJsonObjectReader::TWholeJsonObjectReader(std::string fileName)
+    : TJsonObjectReader(std::move(fileName)) {
+  FObjectCount = CountObjects();
+  ReadNextObject();
+  ParseWholeFile();
+}
+
+bool TWholeJsonObjectReader::ReadNextObject() {
+  if (FObjectsRead > 0) {
+    FObjectText.clear();
+    return false;
+  }
+  FObjectText = LoadFileText(FFileName);
+  ++FObjectsRead;
+  return true;
+}
+
+void TWholeJsonObjectReader::ParseWholeFile() {
+  if (FDocument.Parse(FObjectText)) {
+    // A text file whose first line happens to be a JSON value (a number, a
+    // word like true) is no JSON document.
+    if (FDocument.LinesConsumed() == 1 &&
+        !std::string_view(platform::Trim(FObjectText)).ends_with("}"))
+      throw Exception("File \"" + FFileName + "\" maybe not a valid JSON file.");
+    return;
+  }
+  const std::string first = ParseErrorMessage(1);
+  TLog::Global().Debug("ParseFile Exception: " + first);
+  std::string cleaned = CleanJsonText(FObjectText);
+  if (FDocument.Parse(cleaned)) {
+    FObjectText = std::move(cleaned);
+    return;
+  }
+  const std::string second = ParseErrorMessage(1);
+  throw Exception(second.starts_with("Access violation") ? first : second);
+}
+
+std::string TWholeJsonObjectReader::CleanJsonText(std::string_view fileText) {
+  std::string text = platform::Trim(fileText);
+  if (!text.starts_with("{")) {
+    if (text.starts_with("data(")) {
+      text = RemoveTrailingChar(TextAfter(text, "data("), ')');
+    } else if (text.starts_with("#")) {
+      std::string_view rest = text;
+      while (rest.starts_with("#"))
+        rest = DropFirstLine(rest);
+      text = std::string(rest);
+    } else if (!text.starts_with("[")) {
+      text = "{" + TextAfter(text, "{");
+    }
+  }
+  if (text.starts_with("{")) {
+    const std::string rest = platform::Trim(std::string_view(text).substr(1));
+    if (rest.starts_with("["))
+      text = RemoveTrailingChar(rest, '}');
+  }
+  return text;
+}

@@ -1,0 +1,190 @@
+// JSON-LD over small fixture files: the walk of node objects, contexts and
+// aliases, graphs, nested and compound members, and bad input.
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "LoaderFixture.h"
+#include "platform/Exception.h"
+#include "rdf/UJsonLdLoader.h"
+#include "rdf/UJsonNodeCache.h"
+#include "support/TempFolder.h"
+
+using namespace testsupport;
+
+namespace {
+
+const std::string Ann = "http://ex.org/ann";
+const std::string Bob = "http://ex.org/bob";
+
+TTriples LoadJsonLd(const std::string& file) {
+  LoadedFile loaded(std::make_unique<TJsonLdLoader>(file));
+  return loaded.Rows();
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+} // namespace
+
+TEST(JsonLdLoader, Fixtures) {
+  struct Case {
+    const char* file;
+    TTriples rows;
+  } cases[] = {
+      {"context_names_a_term.jsonld", {{Ann, "name", "Ann", "", ""}}},
+      {"nodes_without_id.jsonld",
+       {{"_:b0", "name", "first", "", ""}, {"_:b1", "name", "second", "", ""}}},
+      {"types_by_last_segment.jsonld",
+       {{Ann, "type", "Person", "", ""},
+        {Ann, "type", "Agent", "", ""},
+        {Ann, "type", "Person", "", ""}}},
+      {"nested_node.jsonld",
+       {{Bob, "name", "Bob", "", ""},
+        {Ann, "knows", Bob, "", ""}, // the child's rows come before the link
+        {"_:b0", "name", "Cy", "", ""},
+        {Ann, "friend", "_:b0", "", ""},
+        {Ann, "name", "Ann", "", ""}}},
+      // No row for the container, which took the label _:b0.
+      {"top_level_graph.jsonld",
+       {{Ann, "knows", Bob, "", ""},
+        {Ann, "name", "Ann", "", ""}, // the nested node does not take over the subject
+        {Bob, "name", "Bob", "", ""},
+        {"_:b1", "name", "anonymous", "", ""}}},
+      {"one_object_per_line.jsonld", {{"http://ex.org/a", "name", "A", "", ""}}},
+      {"object_of_objects.jsonld",
+       {{"_:b0", "city", "Oslo", "", ""},
+        {Ann, "address_home", "_:b0", "", ""},
+        {"http://ex.org/office", "city", "Bergen", "", ""},
+        {Ann, "address_work", "http://ex.org/office", "", ""}}},
+      // The aliases of the outer node do not reach the nested one.
+      {"context_aliases.jsonld",
+       {{Ann, "kind", "Person", "", ""},
+        {Ann, "name", "Ann", "", ""},
+        {"_:b0", "key", Bob, "", ""},
+        {Ann, "knows", "_:b0", "", ""}}},
+      {"immediate_values.jsonld",
+       {{Ann, "label", "Ann", "", ""},
+        {Ann, "tags", "a", "", ""},
+        {Ann, "tags", "b", "", ""},
+        {Ann, "age", "42", "", ""},
+        {Ann, "big", "123456789012345678901234567890", "", ""},
+        {Ann, "ratio", "1.50", "", ""},
+        {Ann, "alive", "true", "", ""},
+        {Ann, "spouse", "null", "", ""},
+        {Ann, "escaped", "tab\tquote\" \xC3\xA9", "", ""},
+        {Ann, "quoted", "\"Hi\" she said", "", ""}, // a leading quote is text
+        {"_:b0", "parent", "http://ex.org/cy", "", ""}}},
+      // The only member holds one node: the link goes to that node.
+      {"nested_id.jsonld",
+       {{Bob, "name", "Bob", "", ""},
+        {"_:b0", "knows", Bob, "", ""},
+        {Ann, "member", Bob, "", ""}}},
+      // Values without a member name write nothing.
+      {"scalars_at_top.jsonld", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LoadJsonLd(Fixture(c.file)), c.rows) << c.file;
+}
+
+TEST(JsonLdLoader, PrefixesTypesAndEstimate) {
+  LoadedFile term(std::make_unique<TJsonLdLoader>(Fixture("context_names_a_term.jsonld")));
+  EXPECT_EQ(term.prefixes.Text(), "name=http://xmlns.com/foaf/0.1/name\r\n");
+  EXPECT_EQ(term.Loader().RowEstimate(), 1);
+  EXPECT_FALSE(term.Loader().HasMore());
+
+  LoadedFile aliases(std::make_unique<TJsonLdLoader>(Fixture("context_aliases.jsonld")));
+  // Expanded term definitions are skipped.
+  EXPECT_EQ(aliases.prefixes.Text(),
+            "key=@id\r\nkind=@type\r\nname=http://xmlns.com/foaf/0.1/name\r\n");
+  EXPECT_EQ(aliases.types.Items(), (std::vector<std::string>{"Person"}));
+
+  LoadedFile types(std::make_unique<TJsonLdLoader>(Fixture("types_by_last_segment.jsonld")));
+  EXPECT_EQ(types.types.Items(), (std::vector<std::string>{"Person", "Agent"}));
+  EXPECT_EQ(types.Loader().RowEstimate(), 3);
+}
+
+TEST(JsonLdLoader, ReloadGivesBlankNodesNewLabels) {
+  LoadedFile loaded(std::make_unique<TJsonLdLoader>(Fixture("nodes_without_id.jsonld")));
+  loaded.Loader().Reload();
+  EXPECT_EQ(loaded.Rows(),
+            (TTriples{{"_:b2", "name", "first", "", ""}, {"_:b3", "name", "second", "", ""}}));
+  EXPECT_EQ(loaded.Loader().RowEstimate(), 2);
+  loaded.Loader().Load(); // a new load starts the labels again
+  EXPECT_EQ(loaded.Rows().back()[0], "_:b1");
+}
+
+TEST(JsonLdLoader, KeepsItsDocumentWhenTheCacheDropsIt) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile("kept.jsonld", "{\n\"@id\": \"s\",\n\"p\": \"o\"\n}\n");
+  LoadedFile loaded(std::make_unique<TJsonLdLoader>(file));
+  for (int i = 0; i < 21; ++i)
+    TJsonNodeCache::GetObjectReader(folder.WriteFile("other" + std::to_string(i) + ".json", "{}"));
+  ASSERT_FALSE(TJsonNodeCache::IsCached(file));
+  loaded.Loader().Reload();
+  EXPECT_EQ(loaded.Rows(), (TTriples{{"s", "p", "o", "", ""}}));
+}
+
+TEST(JsonLdLoader, BadInputGivesRowsOrAClearError) {
+  struct Case {
+    const char* name;
+    std::string text;
+    TTriples rows;
+    std::string error;
+  } cases[] = {
+      {"bytes that are not UTF-8",
+       "{\n\"@id\": \"s\",\n\"p\": \"caf\xE9\"\n}\n",
+       {{"s", "p", "caf\xC3\xA9", "", ""}},
+       ""},
+      {"an empty file", "", {}, "The document is empty."},
+      {"a value at the top", "42\n", {}, "maybe not a valid JSON file."},
+      {"a number beyond any double",
+       "{\n\"p\": 1" + std::string(400, '0') + "\n}\n",
+       {},
+       "Number too big"},
+      {"a broken surrogate", "{\n\"p\": \"\\uD800\"\n}\n", {}, "surrogate"},
+      {"an object where the subject belongs",
+       "{\n\"@id\": {\"a\": 1},\n\"p\": 1\n}\n",
+       {},
+       "Not a value"},
+  };
+  TempFolder folder;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const std::string file = folder.WriteFile("bad" + std::to_string(i) + ".jsonld", c.text);
+    TTriples rows;
+    const std::string error = ErrorOf([&] { rows = LoadJsonLd(file); });
+    EXPECT_EQ(rows, c.rows) << c.name;
+    if (c.error.empty())
+      EXPECT_EQ(error, "") << c.name;
+    else
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
+  TempFolder folder;
+  const auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+      text += "{\"a\":";
+    return text + "\"x\"" + std::string(static_cast<size_t>(depth), '}');
+  };
+  // Objects of objects down to the limit: one row under compound predicates.
+  const TTriples rows =
+      LoadJsonLd(folder.WriteFile("deepest.jsonld", nested(TJsonLdLoader::kMaxDepth - 1)));
+  EXPECT_EQ(rows, (TTriples{{"_:b0", "a", "x", "", ""}}));
+
+  const std::string expected = "JSON values nested deeper than 1000 levels in ";
+  const std::string tooDeep = folder.WriteFile("too_deep.jsonld", nested(TJsonLdLoader::kMaxDepth));
+  EXPECT_EQ(ErrorOf([&] { LoadJsonLd(tooDeep); }), expected + tooDeep);
+  // Far deeper: the parser does not recurse either.
+  const std::string arrays = folder.WriteFile(
+      "arrays.jsonld", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  EXPECT_EQ(ErrorOf([&] { LoadJsonLd(arrays); }), expected + arrays);
+}

@@ -1,0 +1,183 @@
+// The RDF file structure, its cache and the RDF reader.
+#include <gtest/gtest.h>
+#include <utime.h>
+
+#include "LoaderFixture.h"
+#include "platform/Exception.h"
+#include "rdf/URdfFileStruct.h"
+#include "rdf/URdfFileStructCache.h"
+#include "rdf/URdfReader.h"
+#include "support/TempFolder.h"
+
+using namespace testsupport;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Opens a reader on the file and reads every record as the converter does.
+Rows ReadAll(TRdfReader& reader) {
+  Rows rows;
+  reader.Open();
+  if (!reader.IsTotalEstimated() && reader.GetTotalRows() > 0)
+    reader.GotoIndex(1);
+  for (; reader.HasNext(); reader.Next()) {
+    if (!reader.IsTotalEstimated() && reader.GetRecordIndex() > reader.GetTotalRows())
+      break;
+    std::vector<std::string> row;
+    for (int c = 0; c < reader.GetColumnCount(); ++c)
+      row.push_back(reader.GetValue(c));
+    rows.push_back(row);
+  }
+  reader.Close();
+  return rows;
+}
+
+std::string ExpectFailure(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return "no failure";
+}
+
+} // namespace
+
+TEST(RdfReader, SpoRowsWithAFileNameColumn) {
+  TRdfReader reader;
+  reader.SetFileName(Fixture("pretty_layout.ttl"));
+  reader.AddFileNameColumn = true;
+  const Rows rows = ReadAll(reader);
+  ASSERT_EQ(reader.GetColumnCount(), 4);
+  EXPECT_EQ(reader.GetColumnName(3), "FileName");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{"http://ex.org/s", "ex_name", "Ann", "pretty_layout.ttl"}));
+  reader.FileNameColumnWithoutExt = true;
+  EXPECT_EQ(ReadAll(reader)[0][3], "pretty_layout");
+  EXPECT_TRUE(reader.GetHasHeader());
+  EXPECT_EQ(reader.Desc(), "From File: " + Fixture("pretty_layout.ttl"));
+}
+
+TEST(RdfReader, RelationalRowsAndDisplayNames) {
+  TRdfReader reader;
+  reader.SetFileName(Fixture("types_and_datatypes.nt"));
+  reader.DataMode = "Relational";
+  const Rows rows = ReadAll(reader);
+  EXPECT_EQ(reader.GetTotalRows(), 3);
+  std::vector<std::string> names;
+  for (int c = 0; c < reader.GetColumnCount(); ++c)
+    names.push_back(reader.GetColumnName(c));
+  EXPECT_EQ(names, (std::vector<std::string>{"subject", "type", "label_en", "wingspan"}));
+  EXPECT_EQ(rows, (Rows{{"http://ex.org/kestrel", "http://ex.org/Bird", "Kestrel", "76"},
+                        {"http://ex.org/moor", "http://ex.org/Place", "", ""},
+                        {"http://ex.org/merlin", "http://ex.org/Bird", "", ""}}));
+
+  reader.TypeFilter = "http://ex.org/Bird";
+  EXPECT_EQ(ReadAll(reader).size(), 2u);
+}
+
+TEST(RdfReader, AnEmptyOrUnknownModeIsSpo) {
+  for (const char* mode : {"", "Tabular", "S-P-O"}) {
+    TRdfReader reader;
+    reader.SetFileName(Fixture("types_and_datatypes.nt"));
+    reader.DataMode = mode;
+    EXPECT_EQ(ReadAll(reader).size(), 5u) << mode;
+    EXPECT_EQ(reader.GetColumnName(2), "object") << mode;
+  }
+}
+
+TEST(RdfReader, FileChecks) {
+  TempFolder folder;
+  TRdfReader reader;
+  EXPECT_EQ(ExpectFailure([&] { reader.SetFileName(folder.Path("none.ttl")); }),
+            "Can not find file: " + folder.Path("none.ttl"));
+  const std::string empty = folder.WriteFile("empty.ttl", "");
+  EXPECT_EQ(ExpectFailure([&] { reader.SetFileName(empty); }), "The file is empty: " + empty);
+  const std::string trig = folder.WriteFile("data.trig", "x");
+  reader.SetFileName(trig);
+  EXPECT_EQ(ExpectFailure([&] { reader.Open(); }), "Not supported RDF format");
+}
+
+TEST(RdfReader, RejectedRowFileNames) {
+  struct Case {
+    const char* source;
+    const char* bad;
+  } cases[] = {{"/d/people.ttl", "/d/people_bad.txt"},
+               {"/d/list.TXT", "/d/list_bad.csv"},
+               {"/d/sheet.xlsx", "/d/sheet_bad.csv"},
+               {"/d/noext", "/d/noext_bad.txt"}};
+  TempFolder folder;
+  for (const auto& c : cases) {
+    struct : TRdfReader {
+      void Set(const std::string& name) { FFileName = name; }
+    } reader;
+    reader.Set(c.source);
+    EXPECT_EQ(reader.BadFileName(), c.bad);
+  }
+}
+
+TEST(RdfReader, MovingBeyondTheRowsOfASmallFileIsRefused) {
+  TRdfReader reader;
+  reader.SetFileName(Fixture("types_and_datatypes.nt"));
+  reader.Open();
+  reader.GotoIndex(5);
+  EXPECT_EQ(reader.GetValue(0), "http://ex.org/merlin");
+  EXPECT_EQ(ExpectFailure([&] { reader.GotoIndex(6); }), "Index out range. Index: 6, Total: 5");
+}
+
+TEST(RdfReader, ALargeFileStreamsEveryTripleOnceInOrder) {
+  TempFolder folder;
+  std::string text;
+  int lines = 0;
+  while (text.size() <= static_cast<size_t>(TRdfFileStruct::kSmallFileLimit) + 1000) {
+    text += "<http://ex.org/s" + std::to_string(++lines) + "> <http://ex.org/p> \"" +
+            std::string(100, 'v') + "\" .\n";
+    if (lines % 100 == 0)
+      text += "# a comment line\n";
+  }
+  const std::string file = folder.WriteFile("large.nt", text);
+  TRdfReader reader;
+  reader.SetFileName(file);
+  reader.Open();
+  EXPECT_TRUE(reader.IsTotalEstimated());
+  EXPECT_EQ(reader.GetTotalRows(), lines + lines / 100); // the line count
+  int expected = 0;
+  bool inOrder = true;
+  for (; reader.HasNext(); reader.Next())
+    inOrder = inOrder && reader.GetValue(0) == "http://ex.org/s" + std::to_string(++expected);
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(expected, lines);
+  // A streamed file may be positioned beyond its first batch.
+  reader.GotoIndex(2500);
+  EXPECT_EQ(reader.GetValue(0), "http://ex.org/s2500");
+  // A second reader of the cached structure starts from the beginning again.
+  TRdfReader second;
+  second.SetFileName(file);
+  second.Open();
+  EXPECT_EQ(second.GetValue(0), "http://ex.org/s1");
+}
+
+TEST(RdfFileStructCache, EvictsTheFirstOfTwentyTwoAndReloadsChangedFiles) {
+  TempFolder folder;
+  std::vector<std::string> files;
+  for (int i = 0; i < 22; ++i)
+    files.push_back(
+        folder.WriteFile("f" + std::to_string(i) + ".nt",
+                         "<http://ex.org/s> <http://ex.org/p> \"" + std::to_string(i) + "\" .\n"));
+  TRdfFileStruct* first = &TRdfFileStructCache::GetFileStruct(files[0]);
+  EXPECT_EQ(&TRdfFileStructCache::GetFileStruct(files[0]), first);
+  for (const auto& file : files)
+    TRdfFileStructCache::GetFileStruct(file);
+  EXPECT_FALSE(TRdfFileStructCache::IsCached(files[0]));
+  EXPECT_TRUE(TRdfFileStructCache::IsCached(files[21]));
+
+  TRdfReader reader;
+  reader.SetFileName(files[21]);
+  EXPECT_EQ(ReadAll(reader)[0][2], "21");
+  folder.WriteFile("f21.nt", "<http://ex.org/s> <http://ex.org/p> \"changed\" .\n");
+  utimbuf times{1'600'000'000, 1'600'000'000};
+  utime(files[21].c_str(), &times);
+  EXPECT_EQ(ReadAll(reader)[0][2], "changed");
+}
