@@ -64,7 +64,9 @@ void TConvertItem::Prepare() {
     log.Debug("FDataWriter.InitBySourceTableStruct");
     writer.InitBySourceTableStruct(SourceOptions->TableStruct());
   }
-  if (IsMultiItem && writer.NeedReadSourceSample()) {
+  // Every item, not only those of a set: "auto detect" date formats are
+  // resolved from the sample of the file at hand.
+  if (writer.NeedReadSourceSample()) {
     log.Debug("FDataWriter.ReadSourceSample");
     writer.ReadSourceSample(SourceOptions->SampleRows());
   }

@@ -1,14 +1,19 @@
-// Which rows of the source are converted: all, or a window ("Part") that
-// skips SkipRows rows and then takes LoadRows.
+// Which rows of the source are converted: all ("All" or empty) or a window
+// ("Part", any case) that skips SkipRows rows and then takes LoadRows.
 #pragma once
 
 #include <string>
 
-#include "platform/Object.h"
+#include "convert/UDataConvertModel.h"
 
-class TConvertRowsSelectOptions : public TObject {
+class TConvertRowsSelectOptions : public TDataConvertModel {
 public:
-  std::string LoadRowsType = "All";
-  int SkipRows = 0;
+  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  bool Equals(const TDataConvertModel& other) const override;
+  std::string GetDescription() override;
+
+  std::string LoadRowsType;
   int LoadRows = 0;
+  int SkipRows = 0;
 };

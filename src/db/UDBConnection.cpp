@@ -4,6 +4,23 @@
 #include <sqlite3.h>
 
 #include "platform/Exception.h"
+#include "platform/NumberText.h"
+
+bool TryTextToBool(std::string_view text, bool& value) {
+  if (platform::SameText(text, "True")) {
+    value = true;
+    return true;
+  }
+  if (platform::SameText(text, "False")) {
+    value = false;
+    return true;
+  }
+  if (const auto number = platform::TryStrToInt64(text)) {
+    value = *number != 0;
+    return true;
+  }
+  return false;
+}
 
 TDBConnection::TDBConnection() = default;
 
@@ -20,11 +37,24 @@ void TDBConnection::SetOption(const std::string& name, const std::string& value)
   FOptions[name] = value;
 }
 
+bool TDBConnection::BoolOption(const std::string& name, bool def) const {
+  bool value = def;
+  return TryTextToBool(Option(name), value) ? value : def;
+}
+
 void TDBConnection::Connect() {
   if (FHandle)
     return;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
-  if (platform::SameText(Option("ForceCreateDatabase"), "True"))
+  // An empty name would open a private temporary database.
+  if (FDatabase.empty())
+    throw Exception("The database file name is empty.");
+  if (!FPassword.empty() || !Option("EncryptionKey").empty())
+    throw Exception("This build of Kestrelmoor cannot open encrypted databases: its SQLite "
+                    "library has no encryption support.");
+  // The connection is used by the main thread only.
+  int flags = SQLITE_OPEN_NOMUTEX;
+  flags |= BoolOption("ReadOnly") ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  if (BoolOption("ForceCreateDatabase") && !BoolOption("ReadOnly"))
     flags |= SQLITE_OPEN_CREATE;
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(FDatabase.c_str(), &handle, flags, nullptr);
@@ -46,4 +76,39 @@ void TDBConnection::Disconnect() {
 
 std::string TDBConnection::ServerVersion() const {
   return sqlite3_libversion();
+}
+
+sqlite3* TDBConnection::CheckedHandle() const {
+  if (!FHandle)
+    throw Exception("Connection is not open.");
+  return FHandle;
+}
+
+void TDBConnection::ExecSQL(const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(CheckedHandle(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : ErrorMessage();
+    sqlite3_free(error);
+    throw Exception(message);
+  }
+}
+
+void TDBConnection::StartTransaction() {
+  ExecSQL("BEGIN");
+}
+
+void TDBConnection::Commit() {
+  ExecSQL("COMMIT");
+}
+
+void TDBConnection::Rollback() {
+  ExecSQL("ROLLBACK");
+}
+
+bool TDBConnection::InTransaction() const {
+  return FHandle && sqlite3_get_autocommit(FHandle) == 0;
+}
+
+std::string TDBConnection::ErrorMessage() const {
+  return FHandle ? sqlite3_errmsg(FHandle) : "Connection is not open.";
 }

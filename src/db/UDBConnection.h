@@ -26,12 +26,22 @@ public:
   const std::string& Database() const { return FDatabase; }
   void SetDatabase(const std::string& path) { FDatabase = path; }
 
-  // Provider options by name ("ForceCreateDatabase", "UseUnicode", …).
+  // The encryption password; this build opens no encrypted database, so a
+  // non-empty one makes Connect fail.
+  const std::string& Password() const { return FPassword; }
+  void SetPassword(const std::string& password) { FPassword = password; }
+
+  // Provider options by name ("ForceCreateDatabase", "UseUnicode",
+  // "ReadOnly", …).
   std::string Option(const std::string& name) const;
   void SetOption(const std::string& name, const std::string& value);
+  // An option read as a Boolean text ("True", "-1", "1" …); def when it is
+  // absent or no Boolean.
+  bool BoolOption(const std::string& name, bool def = false) const;
 
-  // Opens the file: read-write, created only when the option
-  // "ForceCreateDatabase" is "True". Raises the engine's message on failure.
+  // Opens the file: read-write (read-only when the option "ReadOnly" is
+  // "True"), created only when the option "ForceCreateDatabase" is "True".
+  // Raises the engine's message on failure.
   void Connect();
   void Disconnect();
   bool Connected() const { return FHandle != nullptr; }
@@ -41,10 +51,30 @@ public:
 
   // The open handle; nullptr when not connected.
   sqlite3* Handle() const { return FHandle; }
+  // The open handle; raises "Connection is not open." when there is none.
+  sqlite3* CheckedHandle() const;
+
+  // Runs one statement (or several separated by ";") without parameters;
+  // raises the engine's message.
+  void ExecSQL(const std::string& sql);
+
+  // Explicit transactions.
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+
+  // The engine's message of the last failure on this connection.
+  std::string ErrorMessage() const;
 
 private:
   std::string FProviderName = "SQLite";
   std::string FDatabase;
+  std::string FPassword;
   std::map<std::string, std::string, platform::CaseInsensitiveLess> FOptions;
   sqlite3* FHandle = nullptr;
 };
+
+// A Boolean text as the platform reads it: "True"/"False" in any letter case
+// or an integer (0 false, any other true); nothing else.
+bool TryTextToBool(std::string_view text, bool& value);

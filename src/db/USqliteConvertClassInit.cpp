@@ -2,10 +2,10 @@
 #include "db/USqliteConvertClassInit.h"
 
 #include "convert/URttiUtil.h"
+#include "db/USqliteWriter.h"
 #include "format/USqliteDateFormatParser.h"
 
 void SqliteConvertClassInit() {
-  // The SQLite writer and date format parser are registered here as they
-  // join the program (TRttiUtil::MakeKnown<T>()).
+  TRttiUtil::MakeKnown<TSqliteWriter>();
   TRttiUtil::MakeKnown<TSqliteDateFormatParser>();
 }

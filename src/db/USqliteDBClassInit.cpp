@@ -2,8 +2,14 @@
 #include "db/USqliteDBClassInit.h"
 
 #include "convert/URttiUtil.h"
+#include "db/USqliteDBDictionary.h"
+#include "db/USqliteDBHelper.h"
+#include "db/USqliteDBLogonOption.h"
 
 void SqliteDBClassInit() {
-  // Each SQLite class of the database layer is registered here as it joins
-  // the program (TRttiUtil::MakeKnown<T>()).
+  // The logon form and the table creator are registered with the desktop
+  // and table-creation code.
+  TRttiUtil::MakeKnown<TSqliteDBHelper>();
+  TRttiUtil::MakeKnown<TSqliteDBDictionary>();
+  TRttiUtil::MakeKnown<TSqliteDBLogonOption>();
 }

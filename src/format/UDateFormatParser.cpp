@@ -56,14 +56,6 @@ std::vector<std::string_view> GroupTexts(std::string_view pattern) {
   return groups;
 }
 
-std::string_view TrimView(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-    text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-    text.remove_suffix(1);
-  return text;
-}
-
 // The whole text as a decimal integer; fallback when it is not one.
 int NumberOr(std::string_view text, int fallback) {
   int value = 0;
@@ -74,7 +66,7 @@ int NumberOr(std::string_view text, int fallback) {
 
 // The text as a number with "." as decimal separator; 0 when it is not one.
 double SerialNumberOf(std::string_view text) {
-  text = TrimView(text);
+  text = platform::TrimView(text);
   if (!text.empty() && text.front() == '+')
     text.remove_prefix(1);
   double value = 0;
@@ -218,7 +210,7 @@ bool TDateFormatParser::ReadDateParts(int entryIndex, std::string_view value, TD
   const std::vector<TGroupRole>& roles = FGroupRoles[static_cast<size_t>(entryIndex)];
   std::string_view century;
   for (size_t i = 0; i < FCaptures.size() && i < roles.size(); ++i) {
-    const std::string_view capture = TrimView(FCaptures[i]);
+    const std::string_view capture = platform::TrimView(FCaptures[i]);
     switch (roles[i]) {
     case TGroupRole::None:
       break;

@@ -210,6 +210,24 @@ std::string Utf8Right(std::string_view text, size_t count) {
   return std::string(text.substr(Utf8ByteOffset(text, length - count)));
 }
 
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+std::string_view TrimView(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
 std::string TrimLeft(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i]))

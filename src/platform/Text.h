@@ -46,6 +46,12 @@ std::string Utf8Copy(std::string_view text, size_t start, size_t count);
 std::string Utf8Left(std::string_view text, size_t count);
 std::string Utf8Right(std::string_view text, size_t count);
 
+// The value of a hexadecimal digit, -1 for any other character.
+int HexDigitValue(char c);
+
+// The text without the characters up to the blank at either end (a view).
+std::string_view TrimView(std::string_view text);
+
 // Remove characters up to the blank (control characters and blanks).
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);

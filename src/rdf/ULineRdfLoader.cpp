@@ -1,21 +1,11 @@
 // Line-per-statement loading.
 #include "rdf/ULineRdfLoader.h"
 
+#include "platform/Text.h"
 #include "rdf/UFileLineCountCache.h"
 #include "rdf/UMemTable.h"
 
-namespace {
-
-// The line without surrounding blanks and control characters.
-std::string_view TrimmedView(std::string_view line) {
-  while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ')
-    line.remove_prefix(1);
-  while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ')
-    line.remove_suffix(1);
-  return line;
-}
-
-} // namespace
+namespace {} // namespace
 
 TLineRdfLoader::TLineRdfLoader(std::string fileName, const std::string& encodingName)
     : TRdfLoader(std::move(fileName)) {
@@ -42,7 +32,7 @@ void TLineRdfLoader::ReadLines(bool all) {
   int processed = 0;
   while (FReader.HasNextLine() && (all || processed < kBatchLines)) {
     FReader.ReadNextLine();
-    const std::string_view line = TrimmedView(FReader.CurrentLine());
+    const std::string_view line = platform::TrimView(FReader.CurrentLine());
     if (line.empty() || line.starts_with("#"))
       continue;
     ProcessLine(line);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/Charset.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -32,23 +33,13 @@ bool EndsWord(char c) {
   return IsBlank(c) || IsPunctChar(c) || c == '<' || c == '"' || c == '\'' || c == '#';
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // The code point of count hex digits at text[pos], or nothing.
 std::optional<char32_t> HexCodePoint(std::string_view text, size_t pos, size_t count) {
   if (pos + count > text.size())
     return std::nullopt;
   char32_t value = 0;
   for (size_t i = 0; i < count; ++i) {
-    const int digit = HexValue(text[pos + i]);
+    const int digit = platform::HexDigitValue(text[pos + i]);
     if (digit < 0)
       return std::nullopt;
     value = value * 16 + static_cast<char32_t>(digit);

@@ -53,37 +53,44 @@ public:
   std::vector<std::vector<std::string>> written;
 };
 
+// Source options over a reader the test owns.
 class TTestSourceOptions : public TSourceOptions {
 public:
   explicit TTestSourceOptions(TDataReader& reader) : FReader(reader) {}
-  void PrepareConvert() override {}
   TDataReader& DataReader() override { return FReader; }
-  TTableStruct& TableStruct() override { throw Exception("no table structure in this test"); }
-  const TSampleRows& SampleRows() const override { return FSamples; }
-  std::string GetDescription() override { return "test source"; }
-  int GetSelectedColumnCount() const override { return 2; }
-  int GetOriginColumnCount() const override { return 3; }
+  void NewDataReader() override {}
+  void ConfigDataReader() override {}
+  void ReadStructure() override {}
+  std::string GetSourceName() const override { return "test source"; }
+  std::string GetSourceShortName() const override { return "test"; }
+  void SetSourceName(const std::string&) override {}
+  void SetParam(const std::string&, const std::string&) override {}
+  void GetParam(const std::string&, std::string&) const override {}
 
 private:
   TDataReader& FReader;
-  TSampleRows FSamples;
 };
 
+// Destination options over a writer the test owns.
 class TTestDestOptions : public TDestOptions {
 public:
-  explicit TTestDestOptions(TDataWriter& writer) : FWriter(writer) {}
-  void PrepareConvert() override {}
-  TDataWriter& DataWriter() override { return FWriter; }
-  std::string GetDescription() override { return "test destination"; }
-
-private:
-  TDataWriter& FWriter;
+  explicit TTestDestOptions(TDataWriter& writer) { FDataWriter = &writer; }
+  void SaveToIni(const std::string&, const std::string&) override {}
+  void LoadFromIni(const std::string&, const std::string&) override {}
+  void CreateWriters() override {}
+  void PrepareWriter() override {}
+  std::string GetDestDesc() override { return "test destination"; }
+  std::string GetDestName() override { return "test"; }
+  void MapAllFields() override {}
 };
 
 class ConverterTest : public testing::Test {
 protected:
   explicit ConverterTest(int rows = 10) : reader({"a", "b"}, NumberedRows(rows, 2)) {
     reader.badFileName = folder.Path("source_bad.txt");
+    // The selection the converter checks the writer against: 2 of 3 columns.
+    source.ColumnNames = {"a", "b", "c"};
+    source.SelectedColumns = {"0", "1"};
     item.SourceOptions = &source;
     item.DestOptions = &dest;
     item.RowsSelectOptions = &rowsSelect;

@@ -1,0 +1,47 @@
+// Fetches a URL into a local file over HTTP(S): redirects are followed,
+// certificates verified, progress shown through a monitor. The body is
+// streamed into a temporary file beside the target, which replaces the
+// target only when the transfer is complete: a failed or stopped download
+// writes nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Object.h"
+
+class TProgressMonitor;
+
+class TFileDownloader : public TObject {
+public:
+  // The request's User-Agent header.
+  static constexpr const char* kUserAgent =
+      "\tMozilla/5.0 (Windows NT 10.0; Win64; x64; rv:60.0) Gecko/20100101 Firefox/60.0";
+
+  // The monitor (not owned) that shows the progress; none shows nothing.
+  void SetMonitor(TProgressMonitor* monitor) { FMonitor = monitor; }
+
+  // Raises the client's message (or "Download stopped.") on failure.
+  void Download(const std::string& url, const std::string& fileName);
+
+  // Ends the running transfer at its next block.
+  void Stop() { FStopRequested = true; }
+
+  // For tests: trust this CA file (PEM) instead of the system's.
+  void SetCaFile(const std::string& path) { FCaFile = path; }
+
+private:
+  friend struct TDownloadTransfer;
+
+  TProgressMonitor* FMonitor = nullptr;
+  bool FStopRequested = false;
+  int64_t FExpectedSize = -1;
+  int FPseudoProgress = 0;
+  std::string FCaFile;
+};
+
+// The local file proposed for a URL: the "Kestrelmoor" folder of the
+// user's application data, the URL's last path segment (before any "?",
+// "a" when empty) without its extension, and "." + the source type in
+// lower case: ".../books.ttl?x=1" with "Rdf" gives ".../Kestrelmoor/books.rdf".
+std::string ProposedSaveToName(const std::string& url, const std::string& sourceType);

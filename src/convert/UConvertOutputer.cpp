@@ -1,0 +1,14 @@
+// Convert outputer base.
+#include "convert/UConvertOutputer.h"
+
+#include "convert/UConvertStatus.h"
+
+void TConvertOutputer::Attach() {
+  if (!FStatus)
+    return;
+  FStatus->OnStart = [this](TConvertStatus& s) { OnStart(s); };
+  FStatus->OnEnd = [this](TConvertStatus& s) { OnEnd(s); };
+  FStatus->OnError = [this](TConvertStatus& s) { OnError(s); };
+  FStatus->OnBreak = [this](TConvertStatus& s) { OnBreak(s); };
+  FStatus->OnProgress = [this](TConvertStatus& s) { OnProgress(s); };
+}

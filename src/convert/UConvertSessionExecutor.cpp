@@ -1,0 +1,194 @@
+// Session executor.
+#include "convert/UConvertSessionExecutor.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/UApp.h"
+#include "app/UExceptionStat.h"
+#include "app/ULog.h"
+#include "convert/UBatchOutputer.h"
+#include "convert/UConvertItem.h"
+#include "convert/UConvertOutputer.h"
+#include "convert/UConvertSession.h"
+#include "convert/UConvertTypeOptions.h"
+#include "convert/UGridDataConverter.h"
+#include "convert/USourceSetOptions.h"
+#include "platform/Exception.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+TConvertSessionExecutor::TConvertSessionExecutor()
+    : FConverter(std::make_unique<TGridDataConverter>()) {}
+
+TConvertSessionExecutor::~TConvertSessionExecutor() = default;
+
+void TConvertSessionExecutor::SetSession(TTaskSession* session) {
+  TSessionExecutor::SetSession(session);
+  FConvertSession = dynamic_cast<TConvertSession*>(session);
+  FConverter->SetConvertItem(FConvertSession ? &FConvertSession->ConvertItem() : nullptr);
+}
+
+void TConvertSessionExecutor::Report(const std::string& text) {
+  if (FOutputer)
+    FOutputer->Output(text);
+  TLog::Global().Debug(text);
+}
+
+void TConvertSessionExecutor::WriteTemplateCopy() {
+  const std::string path =
+      GetAppDataFolder("Kestrelmoor") + "recent." + FConvertSession->DefaultExt();
+  {
+    std::ofstream probe(path, std::ios::binary | std::ios::app);
+    if (!probe) {
+      TLog::Global().Debug("Cannot create template session file \"" + path +
+                           "\": cannot open the file");
+      return;
+    }
+  }
+  try {
+    FConvertSession->WriteOptions(path);
+    TLog::Global().Debug(platform::DecodeTextBytes(platform::ReadFileBytes(path)));
+  } catch (const std::exception& error) {
+    TLog::Global().Debug(std::string("Cannot dump session file: ") + error.what());
+  }
+}
+
+bool TConvertSessionExecutor::Execute() {
+  if (IsGUIMode() && FConvertSession) {
+    try {
+      WriteTemplateCopy();
+    } catch (const std::exception& error) { // the copy never fails the run
+      TLog::Global().Debug(std::string("Cannot dump session file: ") + error.what());
+    }
+  }
+  bool result = false;
+  try {
+    if (!FConvertSession)
+      throw Exception("TConvertSessionExecutor: no convert session to run.");
+    FItemCount = FConvertSession->GetItemCount();
+    if (FBatchOutputer) {
+      FBatchOutputer->Reset();
+      FBatchOutputer->SetItemCount(FItemCount);
+    }
+    FConvertOutputer = dynamic_cast<TConvertOutputer*>(FOutputer);
+    if (FConvertOutputer) {
+      FConvertOutputer->SetStatus(&FConverter->Status());
+      FConvertOutputer->Attach();
+    }
+    ConvertItems();
+    result = true;
+  } catch (const std::exception& error) {
+    if (FOutputer)
+      FOutputer->Output(error.what());
+    TLog::Global().Error(std::string("In TConvertSessionExecutor.Execute, ") + error.what());
+  }
+  ShowLoggedErrors("Convert Has Exception.");
+  return result;
+}
+
+void TConvertSessionExecutor::ConvertItems() {
+  const std::string noun = ItemNoun(FConvertSession->ConvertTypeOptions().SourceType);
+  FTotalConverted = 0;
+  FTotalErrors = 0;
+  FWasStopped = false;
+  FFailed.clear();
+  std::vector<std::string> succeeded;      // item names, for the report
+  std::vector<std::string> succeededFiles; // their files, for moving them away
+  Report("Start Convert");
+  int i = 0;
+  for (; i < FItemCount && !FStopRequested; ++i) {
+    std::string name;
+    try {
+      FConvertSession->ConfigOne(i);
+      name = FConvertSession->SourceSetOptions().SourceOptions().GetSourceName();
+    } catch (const std::exception& error) {
+      ReportFailure(error, "ConvertSession.ConfigOne(" + std::to_string(i) + ")");
+      FFailed.push_back(name.empty() ? "Item on index: " + std::to_string(i) : name);
+      continue;
+    }
+    if (FConvertSession->NeedConvertData()) {
+      try {
+        FConverter->Execute();
+      } catch (const std::exception& error) {
+        const std::string step =
+            FConverter->CurrentStep().empty() ? error.what() : FConverter->CurrentStep();
+        char reason[512];
+        std::snprintf(reason, sizeof reason, "MaybeExceptReason: %s , DataIndex: %d. ",
+                      step.c_str(), FConverter->RecordCount());
+        TLog::Global().Debug(reason);
+        ReportFailure(error, "GridDataConverter.Execute");
+        FFailed.push_back(name);
+        continue;
+      }
+    }
+    try {
+      FConvertSession->AfterConvertOne(i);
+    } catch (const std::exception& error) {
+      TLog::Global().Debug("ConvertSession.AfterConvertOne(" + std::to_string(i) +
+                           "): " + error.what());
+    }
+    const TConvertStatus& status = FConverter->Status();
+    FTotalConverted += status.ConvertedCount;
+    FTotalErrors += status.ErrorCount;
+    if (FConverter->IsStopped())
+      FWasStopped = true;
+    if (FConverter->IsStopped() || status.ErrorCount > 0) {
+      FFailed.push_back(name);
+      ReportItem("Partly");
+    } else {
+      succeeded.push_back(name);
+      std::string file = name;
+      FConvertSession->SourceSetOptions().SourceOptions().GetParam("datafile", file);
+      succeededFiles.push_back(file);
+      ReportItem("Success");
+    }
+  }
+  FStopRequested = false;
+  Report("Total Convert Records: " + std::to_string(FTotalConverted));
+  Report("End Convert");
+  if (FItemCount > 1) {
+    const int failed = static_cast<int>(FFailed.size());
+    Report("Total " + std::to_string(FItemCount) + " " + noun);
+    Report("Converted " + std::to_string(i) + " " + noun);
+    Report("Succeeded " + std::to_string(i - failed) + " " + noun);
+    Report("Failed (partly) " + std::to_string(failed) + " " + noun);
+    if (failed > 0) {
+      Report("Failed (partly) " + noun + ":");
+      for (const std::string& item : FFailed)
+        Report(item);
+    }
+  }
+  if (FBatchOutputer)
+    FBatchOutputer->Finish(FTotalConverted);
+  FConvertSession->SourceSetOptions().AfterConvertAll(succeededFiles);
+}
+
+void TConvertSessionExecutor::ReportFailure(const std::exception& error, const std::string& where) {
+  if (FOutputer) {
+    FOutputer->Output("Convert Failed");
+    FOutputer->Output("ConvertSessionExecutor.Convert " + where + " Exception");
+    FOutputer->Output(error.what());
+    if (platform::Trim(error.what()) == "I/O error 32")
+      FOutputer->Output("Please close data file if it is opened in other application.");
+  }
+  ReportItem("Failed");
+  TLog::Global().Error("In " + where + ", " + error.what());
+}
+
+void TConvertSessionExecutor::ReportItem(const std::string& outcome) {
+  if (!FBatchOutputer)
+    return;
+  FBatchOutputer->BeginItem(FConvertSession->GetItemSourceName());
+  FBatchOutputer->SetItemStatus(outcome);
+  if (outcome != "Failed")
+    FBatchOutputer->SetItemRows(FConverter->Status().ConvertedCount);
+  FBatchOutputer->SetItemDest(FConvertSession->GetItemDestName());
+}
+
+void TConvertSessionExecutor::Stop() {
+  FStopRequested = true;
+  FConverter->Stop();
+  if (FOutputer)
+    FOutputer->Output("Stopped");
+}

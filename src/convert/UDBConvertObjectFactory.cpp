@@ -1,0 +1,31 @@
+// Database convert object factory.
+#include "convert/UDBConvertObjectFactory.h"
+
+#include "convert/UDataReader.h"
+#include "convert/URttiUtil.h"
+#include "db/UDBConnection.h"
+#include "db/UUniDBWriter.h"
+#include "format/UDateFormatParser.h"
+#include "platform/Exception.h"
+
+std::string TDBConvertObjectFactory::GetDBTypeName() const {
+  return TRttiUtil::NormalizeDBType(FConnection ? FConnection->ProviderName() : std::string());
+}
+
+std::unique_ptr<TDataReader> TDBConvertObjectFactory::NewReader() const {
+  throw Exception("Database sources are not supported: " + GetDBTypeName());
+}
+
+std::unique_ptr<TDBWriter> TDBConvertObjectFactory::NewWriter() const {
+  auto writer = TRttiUtil::CreateObjectAs<TDBWriter>(
+      TRttiUtil::DBQualifiedName(GetDBTypeName(), "Writer"), "TDBWriter");
+  if (auto* uniWriter = dynamic_cast<TUniDBWriter*>(writer.get()))
+    uniWriter->SetConnection(FConnection);
+  return writer;
+}
+
+std::unique_ptr<TDateFormatParser>
+TDBConvertObjectFactory::NewDateFormatParser(const std::string& dbType) {
+  return TRttiUtil::CreateObjectAs<TDateFormatParser>(
+      TRttiUtil::DBQualifiedName(dbType, "DateFormatParser"), "TDateFormatParser");
+}

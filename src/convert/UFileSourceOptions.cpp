@@ -1,0 +1,102 @@
+// File source options.
+#include "convert/UFileSourceOptions.h"
+
+#include <filesystem>
+
+#include "app/UApp.h"
+#include "app/ULog.h"
+#include "convert/UDownload.h"
+#include "convert/UMyIniFile.h"
+#include "convert/UTableStruct.h"
+#include "platform/Exception.h"
+#include "platform/Text.h"
+#include "rdf/UFileReader.h"
+
+void TFileSourceOptions::SaveToIni(const std::string& fileName, const std::string& section) {
+  TSourceOptions::SaveToIni(fileName, section);
+  platform::IniFile ini(fileName);
+  ini.WriteString(section, "SourceFile", DataFile);
+  ini.WriteString(section, "SourceUrl", SourceUrl);
+}
+
+void TFileSourceOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
+  TSourceOptions::LoadFromIni(fileName, section);
+  const TMyIniFile ini(fileName);
+  SetDataFile(ini.ReadString(section, "SourceFile", ""));
+  if (DataFile.empty())
+    SetDataFile(ini.ReadString(section, "DataFile", ""));
+  SourceUrl = ini.ReadString(section, "SourceUrl", "");
+  std::error_code error;
+  if (!SourceUrl.empty() && (!IsGUIMode() || !std::filesystem::exists(DataFile, error)))
+    Download();
+}
+
+bool TFileSourceOptions::Equals(const TDataConvertModel& other) const {
+  const auto* o = SameClass<TFileSourceOptions>(other);
+  if (!o)
+    return false;
+  if (SetType == "SetType1To1") {
+    if (!SourceUrl.empty()) {
+      if (SourceUrl != o->SourceUrl)
+        return false;
+    } else if (GetDataFile() != o->GetDataFile()) {
+      return false;
+    }
+  }
+  return TSourceOptions::Equals(other);
+}
+
+void TFileSourceOptions::ConfigDataReader() {
+  if (auto* reader = dynamic_cast<TFileReader*>(FSourceReader.get())) {
+    reader->AddFileNameColumn = AddFileNameColumn;
+    reader->FileNameColumnWithoutExt = FileNameColumnWithoutExt;
+  }
+}
+
+void TFileSourceOptions::RefreshTableStruct() {
+  SelectAll();
+  FTableStruct->SetFieldNames(GetSelectedNames());
+  FTableStruct->ReadSourceSampleForFieldTypes(FSampleRows);
+}
+
+std::string TFileSourceOptions::GetSourceName() const {
+  return SourceUrl.empty() ? DataFile : SourceUrl;
+}
+
+std::string TFileSourceOptions::GetSourceShortName() const {
+  return std::filesystem::path(GetDataFile()).filename().string();
+}
+
+void TFileSourceOptions::SetParam(const std::string& name, const std::string& value) {
+  if (platform::SameText(name, "url"))
+    SourceUrl = value;
+}
+
+void TFileSourceOptions::GetParam(const std::string& name, std::string& value) const {
+  if (platform::SameText(name, "url"))
+    value = SourceUrl;
+  else if (platform::SameText(name, "datafile"))
+    value = DataFile;
+}
+
+void TFileSourceOptions::SetDataFile(const std::string& file) {
+  DataFile = file;
+  ItemName = std::filesystem::path(file).stem().string();
+  DefaultDestName = ItemName;
+}
+
+void TFileSourceOptions::Download() {
+  TLogger& log = TLog::GetLogger("cmdline");
+  log.Info("Start download");
+  log.Info("From " + SourceUrl);
+  log.Info("To " + DataFile);
+  std::string failure;
+  try {
+    DownloadFile(SourceUrl, DataFile);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  log.Info("End download");
+  if (!failure.empty())
+    throw Exception("Download exception: " + failure);
+}

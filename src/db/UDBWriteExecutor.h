@@ -1,0 +1,45 @@
+// Turns the rows a database writer receives into executions of one
+// statement: prepare it and open the transaction, bind each row's values,
+// execute, commit at the end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+class TDBQuery;
+class TSqlCreator;
+
+class TDBWriteExecutor : public TObject {
+public:
+  // Virtual operations, in slot order.
+  // Builds and prepares the statement and opens the transaction.
+  virtual void Prepare() = 0;
+  // Ends the work: commits.
+  virtual void Finish() = 0;
+  // Writes the current row.
+  virtual void Execute(int rowIndex) = 0;
+  // Binds one value of the current row.
+  virtual void SetValue(int rowIndex, int column, const std::string& value) = 0;
+  // The writer's statement object (not owned).
+  virtual void SetDataSet(TDBQuery* dataSet) { FDataSet = dataSet; }
+
+  // The writer's SQL creator and column list (neither owned).
+  void SetSqlCreator(TSqlCreator* creator) { FSqlCreator = creator; }
+  void SetFieldNames(const std::vector<std::string>* fieldNames) { FFieldNames = fieldNames; }
+
+  // Rows of a failed batch, for the rejected-row file; empty when rows are
+  // written one by one.
+  const std::string& FailedRowText() const { return FFailedRowText; }
+  int CommitInterval() const { return FCommitInterval; }
+  int CurrentRowIndex() const { return FCurrentRowIndex; }
+
+protected:
+  std::string FFailedRowText;
+  TDBQuery* FDataSet = nullptr;
+  int FCommitInterval = 1000;
+  const std::vector<std::string>* FFieldNames = nullptr;
+  TSqlCreator* FSqlCreator = nullptr;
+  int FCurrentRowIndex = 0;
+};

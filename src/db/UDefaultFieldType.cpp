@@ -1,0 +1,34 @@
+// The DefaultFieldType setting.
+#include "db/UDefaultFieldType.h"
+
+#include <optional>
+
+#include "app/UApp.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+// The process-wide setting; empty until read.
+std::optional<std::string> defaultFieldType;
+
+} // namespace
+
+std::string ConfigIniFileName() {
+  return GetAppDataFolder("Kestrelmoor") + "config.ini";
+}
+
+void LoadDefaultFieldType() {
+  defaultFieldType =
+      platform::IniFile(ConfigIniFileName()).ReadString("DBImport", "DefaultFieldType", "");
+}
+
+const std::string& DefaultFieldType() {
+  if (!defaultFieldType)
+    LoadDefaultFieldType();
+  return *defaultFieldType;
+}
+
+void SaveDefaultFieldType(const std::string& fieldType) {
+  platform::IniFile(ConfigIniFileName()).WriteString("DBImport", "DefaultFieldType", fieldType);
+  defaultFieldType = fieldType;
+}

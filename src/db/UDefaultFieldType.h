@@ -1,0 +1,16 @@
+// The user's default column type of new tables: config.ini in the
+// program's application-data folder, section "DBImport", key
+// "DefaultFieldType"; empty for none.
+#pragma once
+
+#include <string>
+
+// The path of config.ini; creates the folder when missing (raises "Cannot
+// create" + the folder in double quotes when that fails).
+std::string ConfigIniFileName();
+// Reads the setting (an absent file or key gives empty). Runs at program
+// start; the first DefaultFieldType call runs it when nothing did before.
+void LoadDefaultFieldType();
+const std::string& DefaultFieldType();
+// Stores the setting and writes it to config.ini.
+void SaveDefaultFieldType(const std::string& fieldType);

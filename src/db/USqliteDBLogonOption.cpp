@@ -1,0 +1,86 @@
+// SQLite logon option.
+#include "db/USqliteDBLogonOption.h"
+
+#include <sys/stat.h>
+
+#include "convert/UMyIniFile.h"
+#include "db/UDBConnection.h"
+#include "platform/KeyStore.h"
+#include "platform/Text.h"
+
+std::string ParamValue(const std::vector<std::string>& arguments, const std::string& name) {
+  for (const std::string& argument : arguments) {
+    const size_t equals = argument.find('=');
+    if (equals != std::string::npos && platform::SameText(argument.substr(0, equals), name))
+      return platform::Trim(std::string_view(argument).substr(equals + 1));
+  }
+  return {};
+}
+
+bool TSqliteDBLogonOption::Validate() {
+  ValidationMessage.clear();
+  struct stat info {};
+  if (Database.empty())
+    ValidationMessage = "Please choose Sqlite file.";
+  else if (stat(Database.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    ValidationMessage = "File " + Database + " not exists.";
+  return ValidationMessage.empty();
+}
+
+void TSqliteDBLogonOption::LoadFromRegistry(const std::string& name) {
+  TDBLogonOption::LoadFromRegistry(name);
+  Database = platform::KeyStore().ReadString(GetConnectionKey(name), "Database").value_or("");
+}
+
+void TSqliteDBLogonOption::SaveToRegistry(const std::string& name) {
+  TDBLogonOption::SaveToRegistry(name);
+  platform::KeyStore().WriteString(GetConnectionKey(name), "Database", Database);
+}
+
+void TSqliteDBLogonOption::LoadFromIni(const std::string& fileName, const std::string& section) {
+  TDBLogonOption::LoadFromIni(fileName, section);
+  Database = TMyIniFile(fileName).ReadString(section, "Database", "");
+}
+
+void TSqliteDBLogonOption::SaveToIni(const std::string& fileName, const std::string& section) {
+  TDBLogonOption::SaveToIni(fileName, section);
+  platform::IniFile(fileName).WriteString(section, "Database", Database);
+}
+
+void TSqliteDBLogonOption::LoadFromParams(const std::vector<std::string>& arguments) {
+  Database = ParamValue(arguments, "sqlite_database");
+  if (Database.empty())
+    Database = ParamValue(arguments, "database");
+  Password = ParamValue(arguments, "sqlite_password");
+  if (Password.empty())
+    Password = ParamValue(arguments, "password");
+  UseUnicode = platform::LowerCase(ParamValue(arguments, "sqlite_unicode"));
+  if (UseUnicode.empty())
+    UseUnicode = "False";
+}
+
+std::string TSqliteDBLogonOption::GetCmdLineParams() {
+  return " sqlite_database=\"" + Database + "\"" + " sqlite_password=\"" + Password + "\"" +
+         " sqlite_unicode=\"" + UseUnicode + "\"";
+}
+
+void TSqliteDBLogonOption::ReadFromConnection(TDBConnection& connection) {
+  Database = connection.Database();
+  Password = connection.Password();
+  UseUnicode = connection.Option("UseUnicode");
+}
+
+void TSqliteDBLogonOption::WriteToConnection(TDBConnection& connection) {
+  connection.SetDatabase(Database);
+  connection.SetPassword(Password);
+  connection.SetOption("UseUnicode", UseUnicode);
+}
+
+void TSqliteDBLogonOption::InitConnection(TDBConnection& connection) {
+  connection.SetOption("Direct", "True");
+  connection.SetOption("NativeDate", "False");
+}
+
+std::string TSqliteDBLogonOption::GetConnectionDescription(TDBConnection& connection) {
+  return connection.Database();
+}

@@ -1,0 +1,117 @@
+// Database writer over a statement object.
+#include "db/UUniDBWriter.h"
+
+#include "app/ULog.h"
+#include "db/UDBQuery.h"
+#include "db/UDBTableStruct.h"
+#include "db/UOneByOneExecutor.h"
+#include "db/USqlCreator.h"
+#include "platform/Exception.h"
+#include "platform/Text.h"
+
+TUniDBWriter::TUniDBWriter() : FDataSet(std::make_unique<TDBQuery>()) {}
+
+TUniDBWriter::~TUniDBWriter() {
+  // A run that ended without AfterWork keeps the rows it wrote.
+  if (FExecutor) {
+    try {
+      FExecutor->Finish();
+    } catch (const std::exception& error) {
+      TLog::Global().Error(error.what());
+    }
+  }
+}
+
+void TUniDBWriter::SetConnection(TDBConnection* connection) {
+  FDataSet->SetConnection(connection);
+}
+
+TDBWriteExecutor& TUniDBWriter::Executor() const {
+  if (!FExecutor)
+    throw Exception(ClassName() + ": BeforeWork has not prepared the table.");
+  return *FExecutor;
+}
+
+void TUniDBWriter::BeforeWork() {
+  if (FExecutor) { // a run that ended without AfterWork
+    try {
+      std::unique_ptr<TDBWriteExecutor> previous = std::move(FExecutor);
+      previous->Finish();
+    } catch (const std::exception& error) {
+      TLog::Global().Error(error.what());
+    }
+  }
+  FRowCounter = 0;
+  if (FieldNames().empty())
+    throw Exception("FieldNames is not init.");
+  // Without its key among the columns an UPDATE would change every row.
+  const TDBTableStruct& tableStruct = CheckedTableStruct();
+  if (platform::LowerCase(GetLoadType()) == "update" && !SqlCreator().UpdateKeyIsMapped())
+    throw Exception("Please check Update Key: " + tableStruct.UpdateKey);
+  DoBeforeWork();
+  ClearTable();
+  DoAfterClear();
+  CreateExecutor();
+}
+
+void TUniDBWriter::ClearTable() {
+  if (platform::LowerCase(GetLoadType()) != "replace")
+    return;
+  try {
+    FDataSet->SetSQL(SqlCreator().BuildTruncateSql());
+    FDataSet->Execute();
+    return;
+  } catch (const std::exception&) {
+    // SQLite has no TRUNCATE: the DELETE below empties the table.
+  }
+  const std::string sql = SqlCreator().BuildDeleteSql();
+  try {
+    FDataSet->SetSQL(sql);
+    FDataSet->Execute();
+  } catch (const std::exception& error) {
+    FDataSet->Unprepare();
+    throw Exception(StatementErrorText(sql, error.what()));
+  }
+  FDataSet->Unprepare();
+}
+
+void TUniDBWriter::CreateExecutor() {
+  ChooseInsertMode();
+  if (FInsertMode != "one_by_one")
+    throw Exception(ClassName() + ": no executor for the insert mode " + FInsertMode + ".");
+  auto executor = std::make_unique<TOneByOneExecutor>();
+  executor->SetSqlCreator(&SqlCreator());
+  executor->SetFieldNames(&FieldNames());
+  executor->SetDataSet(FDataSet.get());
+  executor->Prepare();
+  FExecutor = std::move(executor);
+}
+
+void TUniDBWriter::AfterWork() {
+  std::unique_ptr<TDBWriteExecutor> executor = std::move(FExecutor);
+  if (executor)
+    executor->Finish();
+  executor.reset();
+  DoAfterWork();
+}
+
+void TUniDBWriter::SetValue(int index, const std::string& value) {
+  Executor().SetValue(FRowCounter, index, value);
+}
+
+void TUniDBWriter::Write() {
+  Executor().Execute(FRowCounter);
+  ++FRowCounter;
+}
+
+std::string TUniDBWriter::BatchText() {
+  return FExecutor ? FExecutor->FailedRowText() : std::string();
+}
+
+std::string TUniDBWriter::Desc() {
+  return "To Table: " + (TableStruct() ? SqlCreator().GetQualifiedTableName() : std::string());
+}
+
+void TUniDBWriter::ChooseInsertMode() {
+  FInsertMode = "one_by_one";
+}

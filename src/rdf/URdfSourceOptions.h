@@ -1,0 +1,37 @@
+// The source options of an RDF file: the file (or URL), the data mode and
+// the class type of the relational mode, and the RDF reader they prepare.
+#pragma once
+
+#include <string>
+
+#include "convert/UFileSourceOptions.h"
+
+class TRdfReader;
+
+class TRdfSourceOptions : public TFileSourceOptions {
+public:
+  TRdfSourceOptions();
+
+  // The base keys, then "RdfDataMode" and "RdfClassType".
+  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  // Different modes, or relational modes of different class types, differ.
+  bool Equals(const TDataConvertModel& other) const override;
+  void NewDataReader() override;
+  // The file-name column, the file (which must exist and not be empty),
+  // the data mode and the class type.
+  void ConfigDataReader() override;
+  // The URL, or the file with " DataMode: " (and " ClassType: ") appended.
+  std::string GetSourceName() const override;
+
+  // In the relational mode a class type names the proposed destination.
+  void SetClassType(const std::string& type);
+
+  TRdfReader& Reader() const;
+
+  std::string RdfDataMode = "S-P-O";
+  std::string RdfClassType;
+
+private:
+  void NameDestinationAfterClass();
+};

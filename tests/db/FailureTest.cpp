@@ -1,0 +1,183 @@
+// What the database refuses: each failure reaches the caller with the
+// database's message, committed rows stay, and the file stays sound.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "DBFixture.h"
+#include "db/USqliteWriter.h"
+#include "platform/Exception.h"
+
+using namespace dbtest;
+
+namespace {
+
+class FailureTest : public DBFixture {
+protected:
+  FailureTest() {
+    Exec("create table t (id INTEGER PRIMARY KEY, name TEXT NOT NULL)");
+    Exec("insert into t values (1, 'committed')");
+    writer.SetConnection(&Connection());
+  }
+
+  ~FailureTest() override {
+    if (other)
+      sqlite3_close(other);
+  }
+
+  void Use(const std::string& loadType) {
+    tableStruct = StructOf("t", loadType);
+    writer.SetTableStruct(tableStruct.get());
+  }
+
+  // The rows through the writer; each row's error, empty when written.
+  std::vector<std::string> WriteRows(int first, int count) {
+    std::vector<std::string> errors;
+    for (int i = first; i < first + count; ++i) {
+      writer.NewRecord();
+      try {
+        writer.SetValue(0, std::to_string(i));
+        writer.SetValue(1, "row " + std::to_string(i));
+        writer.Write();
+        errors.emplace_back();
+      } catch (const std::exception& error) {
+        errors.emplace_back(error.what());
+      }
+    }
+    return errors;
+  }
+
+  std::string Insert() const {
+    return "insert into [t] ([id],[name]) \r\n  values (:p_id_0,:p_name_0) \r\n\r\n";
+  }
+
+  // A second connection to the same file.
+  void OpenOther() { ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK); }
+  void OtherExec(const char* sql) {
+    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
+  }
+
+  std::unique_ptr<TDBTableStruct> tableStruct;
+  TSqliteWriter writer;
+  sqlite3* other = nullptr;
+};
+
+std::string MessageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+} // namespace
+
+TEST_F(FailureTest, ConstraintViolationsFailTheirRowsAndTheOthersAreCommitted) {
+  Use("Append");
+  writer.BeforeWork();
+  auto errors = WriteRows(1, 3); // 1 exists already
+  writer.NewRecord();
+  writer.SetValue(0, "9");
+  writer.SetValue(1, "null");
+  errors.push_back(MessageOf([&] { writer.Write(); }));
+  writer.AfterWork();
+  EXPECT_EQ(errors, (std::vector<std::string>{Insert() + "UNIQUE constraint failed: t.id", "", "",
+                                              Insert() + "NOT NULL constraint failed: t.name"}));
+  EXPECT_EQ(Column("select name from t order by id"),
+            (std::vector<std::string>{"text:committed", "text:row 2", "text:row 3"}));
+  EXPECT_EQ(IntegrityCheck(), "text:ok");
+}
+
+TEST_F(FailureTest, AMissingTableFailsWhenItsColumnsAreRead) {
+  EXPECT_EQ(MessageOf([&] { StructOf("missing", "Append"); }), "no such table: missing");
+}
+
+TEST_F(FailureTest, AReadOnlyDatabaseRefusesEveryWrite) {
+  Connection().Disconnect();
+  Connection().SetOption("ReadOnly", "True");
+  Connection().Connect();
+  Use("Append");
+  writer.BeforeWork();
+  EXPECT_EQ(WriteRows(5, 2),
+            std::vector<std::string>(2, Insert() + "attempt to write a readonly database"));
+  writer.AfterWork();
+
+  Use("Replace");
+  EXPECT_EQ(MessageOf([&] { writer.BeforeWork(); }),
+            "delete from [t]\r\n\r\nattempt to write a readonly database");
+  EXPECT_EQ(Column("select name from t"), std::vector<std::string>{"text:committed"});
+  EXPECT_EQ(IntegrityCheck(), "text:ok");
+}
+
+TEST_F(FailureTest, ALockedDatabaseRefusesRowsUntilTheLockIsGone) {
+  OpenOther();
+  OtherExec("BEGIN IMMEDIATE");
+  OtherExec("insert into t values (50, 'other')");
+
+  Use("Replace");
+  EXPECT_EQ(MessageOf([&] { writer.BeforeWork(); }), "delete from [t]\r\n\r\ndatabase is locked");
+
+  Use("Append");
+  writer.BeforeWork();
+  EXPECT_EQ(WriteRows(2, 2), std::vector<std::string>(2, Insert() + "database is locked"));
+  OtherExec("COMMIT");
+  EXPECT_EQ(WriteRows(4, 1), std::vector<std::string>{""});
+  writer.AfterWork();
+  EXPECT_EQ(Column("select id from t order by id"),
+            (std::vector<std::string>{"integer:1", "integer:4", "integer:50"}));
+  EXPECT_EQ(IntegrityCheck(), "text:ok");
+}
+
+TEST_F(FailureTest, ACommitThatAReaderBlocksIsReportedWithTheRowsItLost) {
+  Use("Append");
+  writer.BeforeWork();
+  OpenOther();
+  OtherExec("BEGIN");
+  OtherExec("select count(*) from t");                               // holds a shared lock
+  EXPECT_EQ(WriteRows(2, 1500), std::vector<std::string>(1500, "")); // the commit at 1000 waits
+  EXPECT_EQ(MessageOf([&] { writer.AfterWork(); }),
+            "database is locked\r\n"
+            "1500 written rows are not stored: their transaction was rolled back.");
+  EXPECT_FALSE(Connection().InTransaction());
+  OtherExec("COMMIT");
+  EXPECT_EQ(Column("select count(*) from t"), std::vector<std::string>{"integer:1"});
+  EXPECT_EQ(IntegrityCheck(), "text:ok");
+}
+
+TEST_F(FailureTest, AFullDatabaseKeepsWhatWasCommittedAndReportsWhatItRolledBack) {
+  Exec("create table big (id INTEGER PRIMARY KEY, text TEXT)");
+  // Room for the first commit of 1000 rows and a few hundred more.
+  Exec("PRAGMA max_page_count = " +
+       std::to_string(std::stoi(Column("PRAGMA page_count")[0].substr(8)) + 150));
+  tableStruct = StructOf("big", "Append");
+  writer.SetTableStruct(tableStruct.get());
+  writer.BeforeWork();
+  const std::string text(400, 'x');
+  std::vector<std::string> errors;
+  int written = 0;
+  for (int i = 0; i < 5000 && errors.size() < 3; ++i) {
+    writer.NewRecord();
+    try {
+      writer.SetValue(0, std::to_string(i));
+      writer.SetValue(1, text);
+      writer.Write();
+      ++written;
+    } catch (const std::exception& error) {
+      errors.push_back(error.what());
+    }
+  }
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0], "insert into [big] ([id],[text]) \r\n  values (:p_id_0,:p_text_0) \r\n\r\n"
+                       "database or disk is full");
+  ASSERT_GT(written, 1000);
+  // The engine may roll the whole open transaction back: every written row
+  // is then either stored or reported as lost, never counted as success.
+  const std::string finish = MessageOf([&] { writer.AfterWork(); });
+  const int stored = std::stoi(Column("select count(*) from big")[0].substr(8));
+  EXPECT_GE(stored, 1000);
+  EXPECT_LT(stored, written);
+  EXPECT_EQ(finish, std::to_string(written - stored) +
+                        " written rows are not stored: their transaction was rolled back.");
+  EXPECT_EQ(IntegrityCheck(), "text:ok");
+}
