@@ -71,7 +71,7 @@ void TApp::Run() {
       TLog::Global().Debug(error.what());
     }
     if (!succeeded && FExitCode == 0)
-      FExitCode = 1;
+      FExitCode = 1; // a failure is never reported as success
     return;
   }
   FGUIMode = true;

@@ -3,6 +3,7 @@
 
 #include "app/UDBConvertGlobalStore.h"
 #include "app/UDBGlobalStore.h"
+#include "cmdline/UCmdLineUsage.h"
 #include "cmdline/UDBConvertCmdLineProcessor.h"
 #include "convert/UDBConvertObjectFactory.h"
 #include "db/UDBObjectFactory.h"
@@ -86,11 +87,19 @@ TLogonOption* TDBConvertApp::GetDestLogonOption() {
 }
 
 bool TDBConvertApp::RunCommandLine() {
+  if (IsUsageRequest()) {
+    PrintUsage(AppName());
+    return true;
+  }
   TDBConvertCmdLineProcessor processor;
   processor.SetSourceDBFactory(FSourceDBFactory.get());
   processor.SetTargetDBFactory(FDestDBFactory);
   processor.SetSessionObjectFactory(&SessionObjectFactory());
-  return processor.Run();
+  const bool result = processor.Run();
+  // Run fails when nothing could start or the run broke off; otherwise the
+  // outcomes of the sessions and scripts decide.
+  SetExitCode(result ? processor.ExitCode() : 1);
+  return result && processor.ExitCode() == 0;
 }
 
 namespace {

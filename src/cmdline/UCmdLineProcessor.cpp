@@ -23,8 +23,10 @@ TCmdLineProcessor::TCmdLineProcessor() : FLogger(TLog::GetLogger("cmdline")) {}
 TCmdLineProcessor::~TCmdLineProcessor() {
   if (FLogAppender)
     FLogger.RemoveAppender(*FLogAppender);
-  if (FErrorAppender)
+  if (FErrorAppender) {
     FLogger.RemoveAppender(*FErrorAppender);
+    TLog::Global().RemoveAppender(*FErrorAppender);
+  }
 }
 
 bool TCmdLineProcessor::Run() {
@@ -42,10 +44,12 @@ bool TCmdLineProcessor::Init() {
   for (int i = 1; i <= platform::ParamCount(); ++i)
     FArguments.push_back(platform::ParamStr(i));
   FLogFile = GetOptionValue("logfile");
-  // Errors always reach standard error, so a run without a log leaves a trace.
+  // Errors always reach standard error, so a run without a log leaves a
+  // trace: the processor's own and those of the conversion.
   FErrorAppender = std::make_unique<TConsoleLogAppender>();
   FErrorAppender->SetLevelError();
   FLogger.AddAppender(*FErrorAppender);
+  TLog::Global().AddAppender(*FErrorAppender);
   FLogAppender = std::make_unique<TFileLogAppender>(FLogFile);
   FLogAppender->SetLevelInfo();
   FLogger.AddAppender(*FLogAppender);

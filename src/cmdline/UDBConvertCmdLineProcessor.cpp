@@ -1,7 +1,170 @@
 // Database command-line processor.
 #include "cmdline/UDBConvertCmdLineProcessor.h"
 
+#include <filesystem>
+
+#include "convert/UConvertSessionObjectFactory.h"
+#include "db/UDBObjectFactory.h"
+#include "db/UUniSqlExecutor.h"
+#include "platform/IniFile.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
 bool TDBConvertCmdLineProcessor::Execute() {
-  FLogger.Error("The command-line conversion is not available in this build yet.");
+  FSessionFile = GetOptionValue("session");
+  if (!Logon()) {
+    Note(TRunOutcome::Failed);
+    return false;
+  }
+  FWorkspace = GetOptionValue("workspace");
+  if (!FWorkspace.empty()) {
+    RunWorkspace();
+  } else if (!FSessionFile.empty()) {
+    RunSession();
+  } else if (const std::string sql = GetOptionValue("source_sql"); !sql.empty()) {
+    FSqlFile = sql;
+    FSqlRole = "source";
+    RunSqlFile();
+  } else if (const std::string sql = GetOptionValue("dest_sql"); !sql.empty()) {
+    FSqlFile = sql;
+    FSqlRole = "dest";
+    RunSqlFile();
+  } else if (const std::string sql = GetOptionValue("sql"); !sql.empty()) {
+    FSqlFile = sql;
+    FSqlRole = "check";
+    RunSqlFile();
+  }
+  return true;
+}
+
+int TDBConvertCmdLineProcessor::ExitCode() const {
+  switch (FOutcome) {
+  case TRunOutcome::Success:
+    return 0;
+  case TRunOutcome::Partly:
+    return 2;
+  case TRunOutcome::Failed:
+    break;
+  }
+  return 1;
+}
+
+bool TDBConvertCmdLineProcessor::HasDBParams() const {
+  for (const std::string& argument : FArguments) {
+    const std::string name = platform::LowerCase(argument.substr(0, argument.find('=')));
+    if (argument.find('=') == std::string::npos)
+      continue; // a bare argument has no name
+    if (name.find("database") != std::string::npos || name.find("server") != std::string::npos)
+      return true;
+  }
   return false;
+}
+
+bool TDBConvertCmdLineProcessor::SessionHasSection(const std::string& name) const {
+  if (FSessionFile.empty())
+    return false;
+  for (const std::string& section : platform::IniFile(FSessionFile).ReadSections())
+    if (platform::SameText(section, name))
+      return true;
+  return false;
+}
+
+bool TDBConvertCmdLineProcessor::LogonSide(TDBObjectFactory& factory, const std::string& section,
+                                           const std::string& fallbackSection,
+                                           const std::string& failure) {
+  TDBLogon& logon = factory.GetLogon();
+  if (HasDBParams())
+    return logon.LogonFromParams(FArguments);
+  if (SessionHasSection(section))
+    return logon.LogonFromIni(FSessionFile, section);
+  if (!fallbackSection.empty() && SessionHasSection(fallbackSection))
+    return logon.LogonFromIni(FSessionFile, fallbackSection);
+  FLogger.Error(failure);
+  return false;
+}
+
+bool TDBConvertCmdLineProcessor::Logon() {
+  if (!FSourceDBFactory && !FTargetDBFactory)
+    return true;
+  try {
+    bool result = true;
+    if (FSourceDBFactory) {
+      const bool same = FSourceDBFactory == FTargetDBFactory;
+      result = LogonSide(*FSourceDBFactory, "SourceDB", same ? "TargetDB" : "",
+                         "Can not logon Source DB, no cmd params, no ini values.");
+      if (!result)
+        return false;
+    }
+    if (FTargetDBFactory == FSourceDBFactory)
+      return result;
+    return LogonSide(*FTargetDBFactory, "TargetDB", "",
+                     "Can not logon Target DB, no cmd params, no ini values.");
+  } catch (const std::exception& error) {
+    FLogger.Error(error.what());
+    return false;
+  }
+}
+
+void TDBConvertCmdLineProcessor::RunWorkspace() {
+  if (!FileExists(FWorkspace)) {
+    FLogger.Error("workspace file: " + FWorkspace + " not exists.");
+    Note(TRunOutcome::Failed);
+    return;
+  }
+  FLogger.Info(FWorkspace);
+  for (const std::string& line : platform::LoadTextLines(FWorkspace)) {
+    FSessionFile = line; // not trimmed
+    RunSession();
+  }
+}
+
+void TDBConvertCmdLineProcessor::RunSession() {
+  if (!FileExists(FSessionFile)) {
+    FLogger.Error("session file: " + FSessionFile + " not exists.");
+    Note(TRunOutcome::Failed);
+    return;
+  }
+  FLogger.Info(FSessionFile);
+  auto* factory = dynamic_cast<TConvertSessionObjectFactory*>(FSessionObjectFactory);
+  if (!factory || !factory->IsSessionFile(FSessionFile)) {
+    FLogger.Error("invalid session file: " + FSessionFile);
+    Note(TRunOutcome::Failed);
+    return;
+  }
+  // A session that does not load raises: that ends the whole run.
+  Note(TConvertSessionCmdHandler(*factory).Execute(FSessionFile, FLogFile));
+}
+
+void TDBConvertCmdLineProcessor::RunSqlFile() {
+  TDBObjectFactory* factory = FSqlRole == "source" ? FSourceDBFactory
+                              : FSqlRole == "dest" ? FTargetDBFactory
+                              : FSourceDBFactory   ? FSourceDBFactory
+                                                   : FTargetDBFactory;
+  if (!factory) {
+    FLogger.Error("can not execute sql file, check your parameter sql/source_sql/dest_sql.");
+    Note(TRunOutcome::Failed);
+    return;
+  }
+  FLogger.Info("start execute sql.");
+  try {
+    TUniSqlExecutor executor(&factory->GetConnection());
+    std::string script;
+    for (const std::string& line : platform::LoadTextLines(FSqlFile))
+      script += line + "\r\n";
+    FLogger.Info(script);
+    executor.Execute(script);
+  } catch (const std::exception& error) {
+    FLogger.Error(std::string("exception: ") + error.what());
+    Note(TRunOutcome::Failed);
+  }
+  FLogger.Info("end execute sql.");
 }

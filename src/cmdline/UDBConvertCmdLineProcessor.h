@@ -1,20 +1,46 @@
-// The command-line processor of database conversions: logon, then a
-// session, a workspace or an SQL script.
+// The command-line processor of database conversions: logs the target
+// database on (from the arguments or the session file's TargetDB section),
+// then runs a workspace, a session or an SQL script.
 #pragma once
 
+#include <string>
+
 #include "cmdline/UCmdLineProcessor.h"
+#include "cmdline/UConvertSessionCmdHandler.h"
 
 class TDBObjectFactory;
 
 class TDBConvertCmdLineProcessor : public TCmdLineProcessor {
 public:
+  // The result of Logon; the runs' outcomes are in ExitCode.
   bool Execute() override;
 
   // The two sides' database object factories (not owned; each may be absent).
   void SetSourceDBFactory(TDBObjectFactory* factory) { FSourceDBFactory = factory; }
   void SetTargetDBFactory(TDBObjectFactory* factory) { FTargetDBFactory = factory; }
 
+  bool Logon();
+  // Some argument's name contains "database" or "server".
+  bool HasDBParams() const;
+  bool SessionHasSection(const std::string& name) const;
+  void RunWorkspace();
+  void RunSession();
+  void RunSqlFile();
+
+  // 0 when everything asked for succeeded; 2 when it finished but records
+  // were rejected or a run was stopped; 1 when something failed.
+  int ExitCode() const;
+
 private:
+  bool LogonSide(TDBObjectFactory& factory, const std::string& section,
+                 const std::string& fallbackSection, const std::string& failure);
+  void Note(TRunOutcome outcome) { FOutcome = WorseOutcome(FOutcome, outcome); }
+
+  std::string FWorkspace;
+  std::string FSessionFile;
+  std::string FSqlFile;
+  std::string FSqlRole;
   TDBObjectFactory* FSourceDBFactory = nullptr;
   TDBObjectFactory* FTargetDBFactory = nullptr;
+  TRunOutcome FOutcome = TRunOutcome::Success;
 };

@@ -91,6 +91,7 @@ void TConvertSessionExecutor::ConvertItems() {
   const std::string noun = ItemNoun(FConvertSession->ConvertTypeOptions().SourceType);
   FTotalConverted = 0;
   FTotalErrors = 0;
+  FFailedItemCount = 0;
   FWasStopped = false;
   FFailed.clear();
   std::vector<std::string> succeeded;      // item names, for the report

@@ -38,6 +38,8 @@ public:
   int TotalConverted() const { return FTotalConverted; }
   // Items that failed (fully or partly), by name, after a run.
   const std::vector<std::string>& FailedItems() const { return FFailed; }
+  // Items that failed as a whole (could not be configured or converted).
+  int FailedItemCount() const { return FFailedItemCount; }
   // Records rejected over the whole run.
   int TotalErrors() const { return FTotalErrors; }
   // The run was stopped before its end.
@@ -53,6 +55,7 @@ private:
   int FItemCount = 0;
   int FTotalConverted = 0;
   int FTotalErrors = 0;
+  int FFailedItemCount = 0;
   bool FWasStopped = false;
   TConvertSession* FConvertSession = nullptr;
   std::unique_ptr<TGridDataConverter> FConverter;

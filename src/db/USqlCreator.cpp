@@ -332,7 +332,6 @@ std::string TSqlCreator::Literal(int column, const std::string& value) {
   const bool isNullText = IsNullValue(name, value);
   std::string text = isNullText ? "null" : value;
   const auto singleLine = [](std::string& t) {
-    ReplaceAll(t, "'&", "&");
     for (char& c : t)
       if (c == '\r' || c == '\n')
         c = ' ';
@@ -364,7 +363,8 @@ std::string TSqlCreator::Literal(int column, const std::string& value) {
     return ParseNumber(column, number, kNumberTargetSQL);
   }
   if (text != "null") {
-    ReplaceAll(text, "'&", "&");
+    // Every character is data: an SQLite script knows no "&" substitution,
+    // so "'&" stays as it is.
     ReplaceAll(text, "'", "''");
     return "'" + text + "'";
   }

@@ -5,11 +5,12 @@
 #include "db/USqliteDBDictionary.h"
 #include "db/USqliteDBHelper.h"
 #include "db/USqliteDBLogonOption.h"
+#include "db/USqliteTableCreator.h"
 
 void SqliteDBClassInit() {
-  // The logon form and the table creator are registered with the desktop
-  // and table-creation code.
+  // The logon form is registered with the desktop code.
   TRttiUtil::MakeKnown<TSqliteDBHelper>();
   TRttiUtil::MakeKnown<TSqliteDBDictionary>();
   TRttiUtil::MakeKnown<TSqliteDBLogonOption>();
+  TRttiUtil::MakeKnown<TSqliteTableCreator>();
 }

@@ -9,6 +9,7 @@
 #include "db/UDBObjectFactory.h"
 #include "db/UDBTableStruct.h"
 #include "db/UDBWriter.h"
+#include "db/USqlWriter.h"
 #include "format/UTableDateFormatMatcher.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
@@ -31,11 +32,13 @@ TTableDestOptions::~TTableDestOptions() {
 void TTableDestOptions::CreateWriters() {
   if (DestDBConvertObjectFactory)
     FDBWriter = DestDBConvertObjectFactory->NewWriter();
+  FSqlWriter = std::make_unique<TSqlWriter>();
 }
 
 void TTableDestOptions::FreeWriters() {
   FDataWriter = nullptr;
   FDBWriter.reset();
+  FSqlWriter.reset();
 }
 
 void TTableDestOptions::SaveToIni(const std::string& fileName, const std::string& section) {
@@ -127,9 +130,13 @@ std::string TTableDestOptions::GetDescription() {
 }
 
 void TTableDestOptions::PrepareWriter() {
-  if (!TableOptions.SqlFile.empty())
-    throw Exception("Writing SQL script files is not available in this build yet: " +
-                    TableOptions.SqlFile);
+  if (!TableOptions.SqlFile.empty()) {
+    FSqlWriter->SetFileName(TableOptions.SqlFile);
+    FSqlWriter->SetEncoding(TableOptions.SqlEncoding);
+    FSqlWriter->SetTableStruct(FTableStruct.get());
+    FDataWriter = FSqlWriter.get();
+    return;
+  }
   if (!FDBWriter)
     throw Exception("No database writer: the destination database is not set up.");
   FDBWriter->SetTableStruct(FTableStruct.get());
@@ -141,6 +148,9 @@ bool TTableDestOptions::NeedConvertData() {
 }
 
 std::string TTableDestOptions::GetDestDesc() {
+  // No table chosen yet: no destination to describe (a new session is empty).
+  if (platform::Trim(TableOptions.TableName).empty())
+    return {};
   const std::string database =
       FDBObjectFactory ? FDBObjectFactory->GetLogon().GetDescription() : std::string();
   const std::string schema = platform::Trim(SchemaOptions.SchemaName);

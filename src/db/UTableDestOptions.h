@@ -15,6 +15,7 @@
 class TDBObjectFactory;
 class TDBTableStruct;
 class TDBWriter;
+class TSqlWriter;
 class TTableDateFormatMatcher;
 
 class TTableDestOptions : public TDestOptions {
@@ -44,7 +45,8 @@ public:
   void PrepareWriter() override;
   // slot 8
   bool NeedConvertData() override;
-  // slot 9: "DB: " + database + ", Table: " + [schema "."] table.
+  // slot 9: "DB: " + database + ", Table: " + [schema "."] table; empty
+  // while no table is chosen.
   std::string GetDestDesc() override;
   // slot 10
   std::string GetDestName() override;
@@ -65,4 +67,5 @@ private:
   std::unique_ptr<TDBTableStruct> FTableStruct;
   std::unique_ptr<TTableDateFormatMatcher> FMatcher;
   std::unique_ptr<TDBWriter> FDBWriter;
+  std::unique_ptr<TSqlWriter> FSqlWriter;
 };

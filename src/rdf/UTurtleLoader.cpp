@@ -182,10 +182,13 @@ void TTurtleLoader::ReadObject(const std::string& subject, const std::string& pr
     while (auto member = NextToken()) {
       if (member->IsPunct(')'))
         return;
-      if (member->IsPunct('.') || member->IsPunct(']')) {
+      if (member->IsPunct('.') || member->IsPunct(']') || member->IsPunct('}')) {
         FTokenizer.PutBack(std::move(*member));
         return;
       }
+      // Stray punctuation is skipped: every turn must consume a token.
+      if (member->Kind == TRdfTokenKind::Punct && !member->IsPunct('[') && !member->IsPunct('('))
+        continue;
       FTokenizer.PutBack(std::move(*member));
       ReadObject(subject, predicate, blankPredicate);
     }

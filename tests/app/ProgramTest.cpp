@@ -31,11 +31,18 @@ Outcome RunProgram(const std::string& arguments) {
 
 } // namespace
 
+TEST(Program, HelpPrintsTheUsage) {
+  const Outcome outcome = RunProgram("--help");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.output.find("session=FILE"), std::string::npos) << outcome.output;
+}
+
 TEST(Program, AnyArgumentRunsWithoutADisplayAndFailsVisibly) {
   TempFolder folder;
   const std::string log = folder.Path("run.log");
   const Outcome outcome = RunProgram("anything logfile=" + log);
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_NE(outcome.output.find("not available"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("[error] Can not logon Target DB"), std::string::npos)
+      << outcome.output;
   EXPECT_NE(ReadFile(log).find("[error]\t"), std::string::npos);
 }

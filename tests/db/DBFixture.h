@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/UDataWriter.h"
 #include "db/UDBObjectFactory.h"
 #include "db/UDBTableStruct.h"
 #include "support/TempFolder.h"
@@ -44,6 +45,27 @@ inline std::vector<std::vector<std::string>> TypedRows(const std::string& path,
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return rows;
+}
+
+// The rows through a writer as the converter hands them over (BeforeWork,
+// the records, AfterWork): the error of each row, empty when it was written.
+inline std::vector<std::string> WriteThrough(TDataWriter& writer,
+                                             const std::vector<std::vector<std::string>>& rows) {
+  writer.BeforeWork();
+  std::vector<std::string> errors;
+  for (const auto& row : rows) {
+    writer.NewRecord();
+    try {
+      for (size_t c = 0; c < row.size(); ++c)
+        writer.SetValue(static_cast<int>(c), row[c]);
+      writer.Write();
+      errors.emplace_back();
+    } catch (const std::exception& error) {
+      errors.emplace_back(error.what());
+    }
+  }
+  writer.AfterWork();
+  return errors;
 }
 
 class DBFixture : public testing::Test {

@@ -210,7 +210,7 @@ TEST_F(SqlCreatorTest, SubstitutedLiterals) {
       {1, "(12)", "12"},
       {1, " 42 ", "42"},
       {2, "O'Brien", "'O''Brien'"},
-      {2, "Tom '& Jerry", "'Tom & Jerry'"},
+      {2, "Tom '& Jerry", "'Tom ''& Jerry'"}, // kept as it is
       {2, "two\r\nlines", "'two\r\nlines'"},
       {2, "null", "null"},
       {2, "NULL", "null"},

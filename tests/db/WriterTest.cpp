@@ -29,21 +29,7 @@ protected:
   // The rows through the writer as the converter hands them over: the
   // error of each row, empty for a row that was written.
   std::vector<std::string> WriteRows(const std::vector<std::vector<std::string>>& rows) {
-    writer.BeforeWork();
-    std::vector<std::string> errors;
-    for (const auto& row : rows) {
-      writer.NewRecord();
-      try {
-        for (size_t c = 0; c < row.size(); ++c)
-          writer.SetValue(static_cast<int>(c), row[c]);
-        writer.Write();
-        errors.emplace_back();
-      } catch (const std::exception& error) {
-        errors.emplace_back(error.what());
-      }
-    }
-    writer.AfterWork();
-    return errors;
+    return WriteThrough(writer, rows);
   }
 
   std::unique_ptr<TDBTableStruct> current;

@@ -60,6 +60,10 @@ TEST(TurtleLoader, Fixtures) {
         {"_:genid1", "ex_orphan", "x", "", ""},
         {"_:genid1", "ex_also", "y", "", ""}}},
       {"only_prefixes.ttl", {}},
+      {"collection_with_stray_punctuation.ttl",
+       {{S, "ex_p", "a", "", ""},
+        {S, "ex_p", "b", "", ""},
+        {"http://ex.org/t", "ex_q", "c", "", ""}}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(LoadTtl(c.file), c.rows) << c.file;

@@ -1,0 +1,29 @@
+// Runs one session file from the command line: builds the session, its
+// executor and log outputer through the session object factory, and runs it.
+#pragma once
+
+#include <string>
+
+#include "platform/Object.h"
+
+class TConvertSessionObjectFactory;
+
+// How a session run ended, from best to worst.
+enum class TRunOutcome {
+  Success, // every item converted every record
+  Partly,  // it finished, but records were rejected or the run was stopped
+  Failed,  // the session could not run, or an item failed
+};
+
+TRunOutcome WorseOutcome(TRunOutcome a, TRunOutcome b);
+
+class TConvertSessionCmdHandler : public TObject {
+public:
+  explicit TConvertSessionCmdHandler(TConvertSessionObjectFactory& factory) : FFactory(factory) {}
+
+  // Raises when the session cannot be built or loaded.
+  TRunOutcome Execute(const std::string& sessionFile, const std::string& logFile);
+
+private:
+  TConvertSessionObjectFactory& FFactory;
+};
