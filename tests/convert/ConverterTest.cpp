@@ -9,6 +9,7 @@
 #include "convert/UGridDataConverter.h"
 #include "convert/USourceOptions.h"
 #include "support/MemoryDataReader.h"
+#include "support/ReaderSourceOptions.h"
 #include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
@@ -53,24 +54,6 @@ public:
   std::vector<std::vector<std::string>> written;
 };
 
-// Source options over a reader the test owns.
-class TTestSourceOptions : public TSourceOptions {
-public:
-  explicit TTestSourceOptions(TDataReader& reader) : FReader(reader) {}
-  TDataReader& DataReader() override { return FReader; }
-  void NewDataReader() override {}
-  void ConfigDataReader() override {}
-  void ReadStructure() override {}
-  std::string GetSourceName() const override { return "test source"; }
-  std::string GetSourceShortName() const override { return "test"; }
-  void SetSourceName(const std::string&) override {}
-  void SetParam(const std::string&, const std::string&) override {}
-  void GetParam(const std::string&, std::string&) const override {}
-
-private:
-  TDataReader& FReader;
-};
-
 // Destination options over a writer the test owns.
 class TTestDestOptions : public TDestOptions {
 public:
@@ -109,7 +92,7 @@ protected:
   TempFolder folder;
   TMemoryDataReader reader;
   TRecordingWriter writer;
-  TTestSourceOptions source{reader};
+  TReaderSourceOptions source{reader};
   TTestDestOptions dest{writer};
   TConvertRowsSelectOptions rowsSelect;
   TConvertMiscOptions misc;

@@ -12,6 +12,7 @@
 #include "convert/USourceOptions.h"
 #include "db/USqliteWriter.h"
 #include "support/MemoryDataReader.h"
+#include "support/ReaderSourceOptions.h"
 
 using namespace dbtest;
 using namespace testsupport;
@@ -19,24 +20,6 @@ using namespace testsupport;
 namespace {
 
 using TRows = std::vector<std::vector<std::string>>;
-
-// Source options over a reader the test owns.
-class TTestSourceOptions : public TSourceOptions {
-public:
-  explicit TTestSourceOptions(TDataReader& reader) : FReader(reader) {}
-  TDataReader& DataReader() override { return FReader; }
-  void NewDataReader() override {}
-  void ConfigDataReader() override {}
-  void ReadStructure() override {}
-  std::string GetSourceName() const override { return "memory"; }
-  std::string GetSourceShortName() const override { return "memory"; }
-  void SetSourceName(const std::string&) override {}
-  void SetParam(const std::string&, const std::string&) override {}
-  void GetParam(const std::string&, std::string&) const override {}
-
-private:
-  TDataReader& FReader;
-};
 
 // A table destination as the table options prepare it: the structure read
 // from the table, then narrowed to the mapped columns with their formats.
@@ -120,7 +103,7 @@ protected:
   TRows Books() const { return Rows("select * from books where id < 10 order by id"); }
 
   TMemoryDataReader reader;
-  TTestSourceOptions source{reader};
+  TReaderSourceOptions source{reader};
   TSqliteWriter writer;
   TTestTableDestOptions dest{factory, writer};
   TConvertRowsSelectOptions rowsSelect;
@@ -171,7 +154,7 @@ TEST_F(EndToEndTest, ADestinationSharedByTwoItemsIsEmptiedOnceAndCommittedAtTheE
   dest.IsLastItem = false;
   TMemoryDataReader first(kColumns, {kSource[0], kSource[1]});
   TMemoryDataReader second(kColumns, {kSource[2]});
-  TTestSourceOptions firstSource(first), secondSource(second);
+  TReaderSourceOptions firstSource(first), secondSource(second);
   firstSource.ColumnNames = secondSource.ColumnNames = source.ColumnNames;
   firstSource.SelectedColumns = secondSource.SelectedColumns = source.SelectedColumns;
   first.badFileName = second.badFileName = reader.badFileName;

@@ -6,8 +6,11 @@
 #include "DBFixture.h"
 #include "db/USqliteWriter.h"
 #include "platform/Exception.h"
+#include "support/ErrorMessage.h"
 
 using namespace dbtest;
+
+using namespace testsupport;
 
 namespace {
 
@@ -61,15 +64,6 @@ protected:
   TSqliteWriter writer;
   sqlite3* other = nullptr;
 };
-
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 } // namespace
 

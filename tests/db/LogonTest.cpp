@@ -10,6 +10,7 @@
 #include "db/UUniSqlExecutor.h"
 #include "platform/Exception.h"
 #include "platform/KeyStore.h"
+#include "support/ErrorMessage.h"
 #include "support/RecordingUserInterface.h"
 
 using namespace dbtest;
@@ -23,15 +24,6 @@ protected:
 
   TSqliteDBLogonOption& option() {
     return dynamic_cast<TSqliteDBLogonOption&>(*factory.GetLogon().LogonOption());
-  }
-
-  std::string MessageOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const std::exception& error) {
-      return error.what();
-    }
-    return "(no error)";
   }
 
   TempFolder folder;

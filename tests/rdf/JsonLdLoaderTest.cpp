@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "rdf/UJsonLdLoader.h"
 #include "rdf/UJsonNodeCache.h"
+#include "support/ErrorMessage.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -19,15 +20,6 @@ const std::string Bob = "http://ex.org/bob";
 TTriples LoadJsonLd(const std::string& file) {
   LoadedFile loaded(std::make_unique<TJsonLdLoader>(file));
   return loaded.Rows();
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
 }
 
 } // namespace
@@ -158,10 +150,10 @@ TEST(JsonLdLoader, BadInputGivesRowsOrAClearError) {
     const auto& c = cases[i];
     const std::string file = folder.WriteFile("bad" + std::to_string(i) + ".jsonld", c.text);
     TTriples rows;
-    const std::string error = ErrorOf([&] { rows = LoadJsonLd(file); });
+    const std::string error = MessageOf([&] { rows = LoadJsonLd(file); });
     EXPECT_EQ(rows, c.rows) << c.name;
     if (c.error.empty())
-      EXPECT_EQ(error, "") << c.name;
+      EXPECT_EQ(error, "(no error)") << c.name;
     else
       EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
   }
@@ -182,9 +174,9 @@ TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
 
   const std::string expected = "JSON values nested deeper than 1000 levels in ";
   const std::string tooDeep = folder.WriteFile("too_deep.jsonld", nested(TJsonLdLoader::kMaxDepth));
-  EXPECT_EQ(ErrorOf([&] { LoadJsonLd(tooDeep); }), expected + tooDeep);
+  EXPECT_EQ(MessageOf([&] { LoadJsonLd(tooDeep); }), expected + tooDeep);
   // Far deeper: the parser does not recurse either.
   const std::string arrays = folder.WriteFile(
       "arrays.jsonld", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
-  EXPECT_EQ(ErrorOf([&] { LoadJsonLd(arrays); }), expected + arrays);
+  EXPECT_EQ(MessageOf([&] { LoadJsonLd(arrays); }), expected + arrays);
 }

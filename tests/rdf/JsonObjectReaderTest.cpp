@@ -11,6 +11,7 @@
 #include "rdf/UMultipleLineJsonObjectReader.h"
 #include "rdf/UOneLineJsonObjectReader.h"
 #include "rdf/UWholeJsonObjectReader.h"
+#include "support/ErrorMessage.h"
 #include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
@@ -25,15 +26,6 @@ std::string DocumentMember(const TJsonObjectReader& reader, const char* name) {
   if (JsonKind(document) == TJsonKind::Array)
     document = JsonElement(document, 0);
   return JsonText(JsonMember(document, name));
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "";
 }
 
 std::string Filler(int lines) {
@@ -137,11 +129,11 @@ TEST(JsonOneLineObjectReader, EdgeCases) {
   EXPECT_EQ(DocumentMember(later, "id"), "a");
 
   const std::string bad = folder.WriteFile("bad.json", "# note\n{\"id\": }\n{\"id\": \"b\"}\n");
-  EXPECT_EQ(ErrorOf([&] { TOneLineJsonObjectReader reader(bad); }),
+  EXPECT_EQ(MessageOf([&] { TOneLineJsonObjectReader reader(bad); }),
             "JSON error in " + bad + " at line 2, column 8: Invalid value.");
 
   const std::string empty = folder.WriteFile("empty.json", "");
-  EXPECT_EQ(ErrorOf([&] { TOneLineJsonObjectReader reader(empty); }),
+  EXPECT_EQ(MessageOf([&] { TOneLineJsonObjectReader reader(empty); }),
             "JSON error in " + empty + " at line 1, column 1: The document is empty.");
 }
 
@@ -175,7 +167,7 @@ TEST(JsonMultipleLineObjectReader, EdgeCases) {
 
   // Errors name the line of the file.
   const std::string bad = folder.WriteFile("bad.json", "// c\n{\n\"a\": ,\n}\n{\n}\n");
-  EXPECT_EQ(ErrorOf([&] { TMultipleLineJsonObjectReader reader(bad); }),
+  EXPECT_EQ(MessageOf([&] { TMultipleLineJsonObjectReader reader(bad); }),
             "JSON error in " + bad + " at line 3, column 6: Invalid value.");
 }
 
@@ -201,13 +193,13 @@ TEST(JsonWholeObjectReader, RepairsWhatDoesNotParse) {
 
 TEST(JsonWholeObjectReader, Errors) {
   for (const char* file : {"scalar_first_line.json", "single_line_array.jsonld"})
-    EXPECT_EQ(ErrorOf([&] { TWholeJsonObjectReader reader(Fixture(file)); }),
+    EXPECT_EQ(MessageOf([&] { TWholeJsonObjectReader reader(Fixture(file)); }),
               "File \"" + Fixture(file) + "\" maybe not a valid JSON file.");
 
   // The repaired text fails too: its message is raised.
   RecordingLog log;
   const std::string message =
-      ErrorOf([&] { TWholeJsonObjectReader reader(Fixture("unrepairable.json")); });
+      MessageOf([&] { TWholeJsonObjectReader reader(Fixture("unrepairable.json")); });
   EXPECT_TRUE(message.starts_with("JSON error in " + Fixture("unrepairable.json") + " at line "))
       << message;
   EXPECT_EQ(log.Count("[debug]\tParseFile Exception: "), 1);
@@ -215,7 +207,7 @@ TEST(JsonWholeObjectReader, Errors) {
   TempFolder folder;
   const std::string huge =
       folder.WriteFile("huge.json", "{\n\"n\": " + std::string(400, '9') + "\n}\n");
-  EXPECT_NE(ErrorOf([&] { TWholeJsonObjectReader reader(huge); }).find("Number too big"),
+  EXPECT_NE(MessageOf([&] { TWholeJsonObjectReader reader(huge); }).find("Number too big"),
             std::string::npos);
 }
 

@@ -1,0 +1,29 @@
+// Source options over a reader the test owns: lets a converter run on rows
+// held in memory without any file or loader behind them.
+#pragma once
+
+#include <string>
+
+#include "convert/UDataReader.h"
+#include "convert/USourceOptions.h"
+
+namespace testsupport {
+
+class TReaderSourceOptions : public TSourceOptions {
+public:
+  explicit TReaderSourceOptions(TDataReader& reader) : FReader(reader) {}
+  TDataReader& DataReader() override { return FReader; }
+  void NewDataReader() override {}
+  void ConfigDataReader() override {}
+  void ReadStructure() override {}
+  std::string GetSourceName() const override { return "memory"; }
+  std::string GetSourceShortName() const override { return "memory"; }
+  void SetSourceName(const std::string&) override {}
+  void SetParam(const std::string&, const std::string&) override {}
+  void GetParam(const std::string&, std::string&) const override {}
+
+private:
+  TDataReader& FReader;
+};
+
+} // namespace testsupport
