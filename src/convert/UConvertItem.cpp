@@ -52,7 +52,8 @@ void TConvertItem::Prepare() {
   if (RowsSelectOptions && platform::LowerCase(RowsSelectOptions->LoadRowsType) == "part") {
     const int total = FDataReader->GetTotalRows();
     const int skip = RowsSelectOptions->SkipRows;
-    if (total > 0 && total < skip + 1)
+    // An estimate may be too low to refuse a skip by.
+    if (!FDataReader->IsTotalEstimated() && total > 0 && total < skip + 1)
       throw Exception("Error: Skip rows (" + std::to_string(skip) + ") >= Total rows (" +
                       std::to_string(total) + ")");
     FRowWindow =

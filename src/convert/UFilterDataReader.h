@@ -1,5 +1,5 @@
 // A reader that wraps another (not owned) and passes every operation on,
-// except its own description, opening the source whole, and an exact total.
+// except its own description and opening the source whole.
 #pragma once
 
 #include "convert/UDataReader.h"
@@ -23,9 +23,9 @@ public:
   std::string FilteredValue(int index) override { return FSource.FilteredValue(index); }
   int GetTotalRows() override { return FSource.GetTotalRows(); }
   int GetColumnCount() override { return FSource.GetColumnCount(); }
-  // A wrapper always reports an exact total, so the converter positions it
-  // before the loop and stops at its total.
-  bool IsTotalEstimated() override { return false; }
+  // An estimate stays an estimate through a wrapper: stopping at it would
+  // silently drop the rows past it.
+  bool IsTotalEstimated() override { return FSource.IsTotalEstimated(); }
   std::string Desc() override { return FSource.Desc(); }
   std::string BadFileName() override { return FSource.BadFileName(); }
 

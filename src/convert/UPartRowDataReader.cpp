@@ -4,6 +4,8 @@
 #include <algorithm>
 
 int TPartRowDataReader::GetTotalRows() {
+  if (FSource.IsTotalEstimated()) // an estimate may be too low to cut the window
+    return FRowCount < 0 ? 0 : FRowCount;
   const int total = std::min(FSource.GetTotalRows() + 1 - FFirstRow, FRowCount);
   return total < 0 ? 0 : total;
 }

@@ -2,6 +2,10 @@
 // Record indexes are counted from the window's first row; the converter
 // ends the run when the index passes the window's total.
 //
+// The window's total is exact even over an estimated source, so the converter
+// positions it on its first row; over an estimate only the window's length
+// bounds it, and the source's end ends it sooner.
+//
 // A window whose total is 0 (0 rows asked for, or a source with no rows
 // after the skipped ones) delivers nothing: skipped rows are never delivered.
 #pragma once
@@ -18,6 +22,7 @@ public:
   void GotoIndex(int index) override { FSource.GotoIndex(index + FFirstRow - 1); }
   int GetTotalRows() override;
   bool HasNext() override;
+  bool IsTotalEstimated() override { return false; }
 
   int FirstRow() const { return FFirstRow; }
   int RowCount() const { return FRowCount; }

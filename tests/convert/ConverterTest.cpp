@@ -7,6 +7,7 @@
 #include "convert/UDataWriter.h"
 #include "convert/UDestOptions.h"
 #include "convert/UGridDataConverter.h"
+#include "convert/UPartColumnDataReader.h"
 #include "convert/USourceOptions.h"
 #include "support/MemoryDataReader.h"
 #include "support/ReaderSourceOptions.h"
@@ -327,6 +328,46 @@ TEST_F(ConverterTest, AnEmptyWindowDeliversNothingAndNeverTheSkippedRows) {
     writer.written.clear();
     converter.Execute();
     EXPECT_TRUE(writer.written.empty()) << skip;
+  }
+}
+
+// A streamed source's total is an estimate that may be too low: neither a
+// column filter nor a row window may end the run at it.
+TEST_F(ConverterTest, AWrappedEstimateNeverCutsTheRunShort) {
+  reader.estimated = true;
+  reader.totalOverride = 4; // ten rows behind an estimate of four
+  struct Case {
+    const char* name;
+    bool filtered;
+    const char* type;
+    int skip, load;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"column filter",
+       true,
+       "All",
+       0,
+       0,
+       {"r1c1", "r2c1", "r3c1", "r4c1", "r5c1", "r6c1", "r7c1", "r8c1", "r9c1", "r10c1"}},
+      {"window past the estimate",
+       false,
+       "Part",
+       2,
+       6,
+       {"r3c0", "r4c0", "r5c0", "r6c0", "r7c0", "r8c0"}},
+      {"skip past the estimate", false, "Part", 6, 10, {"r7c0", "r8c0", "r9c0", "r10c0"}},
+      {"window over a column filter", true, "Part", 5, 3, {"r6c1", "r7c1", "r8c1"}},
+  };
+  for (const auto& c : cases) {
+    TPartColumnDataReader filter(reader, {"1"});
+    TReaderSourceOptions filtered{filter};
+    item.SourceOptions = c.filtered ? static_cast<TSourceOptions*>(&filtered) : &source;
+    rowsSelect.LoadRowsType = c.type;
+    rowsSelect.SkipRows = c.skip;
+    rowsSelect.LoadRows = c.load;
+    writer.written.clear();
+    converter.Execute();
+    EXPECT_EQ(WrittenKeys(), c.keys) << c.name;
   }
 }
 

@@ -25,11 +25,16 @@ TEST(PartColumnDataReader, ShowsTheSelectedColumnsInTheirOrder) {
                               " Desc: From Memory");
 }
 
-TEST(PartColumnDataReader, AWrapperReportsAnExactTotal) {
-  TMemoryDataReader source({"a"}, {{"1"}});
+TEST(FilterDataReader, AColumnFilterKeepsTheSourcesEstimateAndAWindowIsExact) {
+  TMemoryDataReader source({"a"}, NumberedRows(10, 1));
   source.estimated = true;
-  TPartColumnDataReader reader(source, {"0"});
-  EXPECT_FALSE(reader.IsTotalEstimated());
+  source.totalOverride = 4;
+  TPartColumnDataReader columns(source, {"0"});
+  EXPECT_TRUE(columns.IsTotalEstimated());
+  // The window is positioned and bounded by its own length, not the estimate.
+  TPartRowDataReader window(columns, 5, 3);
+  EXPECT_FALSE(window.IsTotalEstimated());
+  EXPECT_EQ(window.GetTotalRows(), 5);
 }
 
 TEST(PartColumnDataReaderAdapter, ANewWrapperReplacesTheOldOne) {
