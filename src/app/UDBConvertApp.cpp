@@ -8,6 +8,7 @@
 #include "convert/UDBConvertObjectFactory.h"
 #include "db/UDBObjectFactory.h"
 #include "platform/Exception.h"
+#include "rdf/UStringUtil.h"
 
 std::string DBTypeOfKind(const std::string& kind) {
   if (kind == "My")
@@ -34,8 +35,7 @@ void TDBConvertApp::InitSourceDBType() {
 }
 
 void TDBConvertApp::InitDestDBType() {
-  const size_t to = FFamilyCode.find("To");
-  FDestDBType = DBTypeOfKind(to == std::string::npos ? std::string() : FFamilyCode.substr(to + 2));
+  FDestDBType = DBTypeOfKind(TextAfter(FFamilyCode, "To"));
 }
 
 void TDBConvertApp::InitDB() {

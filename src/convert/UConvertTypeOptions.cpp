@@ -6,20 +6,7 @@
 #include "convert/UMyIniFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
-
-namespace {
-
-std::string TextBeforeTo(const std::string& type) {
-  const size_t to = type.find("To");
-  return to == std::string::npos ? std::string() : type.substr(0, to);
-}
-
-std::string TextAfterTo(const std::string& type) {
-  const size_t to = type.find("To");
-  return to == std::string::npos ? std::string() : type.substr(to + 2);
-}
-
-} // namespace
+#include "rdf/UStringUtil.h"
 
 std::string ItemNoun(const std::string& sourceType) {
   return sourceType == "TableSet" ? "tables" : "files";
@@ -42,8 +29,8 @@ std::unique_ptr<TConvertTypeOptions>
 TConvertTypeOptions::CreateFromConvertType(const std::string& convertType) {
   auto options = std::make_unique<TConvertTypeOptions>();
   options->ConvertType = convertType;
-  options->SourceType = TextBeforeTo(convertType);
-  options->DestType = TextAfterTo(convertType);
+  options->SourceType = TextBefore(convertType, "To");
+  options->DestType = TextAfter(convertType, "To");
   return options;
 }
 
@@ -62,8 +49,8 @@ TConvertTypeOptions::CreateFromFile(const std::string& fileName) {
 std::unique_ptr<TConvertTypeOptions> TConvertTypeOptions::Copy(const TConvertTypeOptions& other) {
   auto options = std::make_unique<TConvertTypeOptions>(other);
   if (options->SourceType.empty() || options->DestType.empty()) {
-    options->SourceType = TextBeforeTo(options->ConvertType);
-    options->DestType = TextAfterTo(options->ConvertType);
+    options->SourceType = TextBefore(options->ConvertType, "To");
+    options->DestType = TextAfter(options->ConvertType, "To");
   }
   return options;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "convert/UOutputer.h"
+#include "format/UNumberFormatParser.h"
 #include "platform/Clock.h"
 
 void TGUIProgressMonitor::Bind(TProgressView* view) {
@@ -54,7 +55,7 @@ void TGUIProgressMonitor::Progress(int count) {
   }
   const double elapsed = static_cast<double>(platform::GetTickCount()) - StartTime;
   const double remaining =
-      count == 0 || FTotal <= 0 ? 0 : elapsed / (static_cast<double>(count) / FTotal) - elapsed;
+      FTotal > 0 ? TNumberFormatParser::RemainingTime(count, FTotal, elapsed) : 0;
   SetStatusText(std::to_string(count) + " " + UnitText + " / " + totalText + " " + UnitText +
                 "    Elapsed: " + FormatDuration(elapsed) +
                 "    Remaining: " + FormatDuration(remaining));

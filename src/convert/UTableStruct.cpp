@@ -1,7 +1,7 @@
 // Table structure and the sample column tests.
 #include "convert/UTableStruct.h"
 
-#include "convert/URttiUtil.h"
+#include "convert/UDBConvertObjectFactory.h"
 #include "format/UDateFormatParser.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
@@ -100,10 +100,8 @@ void TTableStruct::Clear() {
 void TTableStruct::SetDBType(const std::string& name) {
   if (name == FDBType)
     return;
-  FDateFormatParser =
-      name.empty() ? std::make_unique<TDateFormatParser>()
-                   : TRttiUtil::CreateObjectAs<TDateFormatParser>(
-                         TRttiUtil::DBQualifiedName(name, "DateFormatParser"), "TDateFormatParser");
+  FDateFormatParser = name.empty() ? std::make_unique<TDateFormatParser>()
+                                   : TDBConvertObjectFactory::NewDateFormatParser(name);
   FDBType = name;
 }
 

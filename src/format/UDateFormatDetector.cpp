@@ -250,35 +250,9 @@ bool IrregularPattern(std::string_view name, TBuiltPattern& built) {
   return true;
 }
 
-bool IsAscii(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80)
-      return false;
-  return true;
-}
-
-// Removes one pair of enclosing quotes; a doubled quote inside becomes one.
-void RemoveEnclosingQuotes(std::string& text, char quote) {
-  if (text.size() < 2 || text.front() != quote || text.back() != quote)
-    return;
-  size_t out = 0;
-  for (size_t in = 1; in + 1 < text.size(); ++in) {
-    text[out++] = text[in];
-    if (text[in] == quote && in + 2 < text.size() && text[in + 1] == quote)
-      ++in;
-  }
-  text.resize(out);
-}
-
 void PrepareInto(std::string_view value, std::string& out) {
-  size_t begin = 0;
-  size_t end = value.size();
-  while (begin < end && static_cast<unsigned char>(value[begin]) <= ' ')
-    ++begin;
-  while (end > begin && static_cast<unsigned char>(value[end - 1]) <= ' ')
-    --end;
-  value = value.substr(begin, end - begin);
-  if (IsAscii(value)) {
+  value = platform::TrimView(value);
+  if (platform::IsAscii(value)) {
     out.assign(value);
     for (char& c : out)
       if (c >= 'a' && c <= 'z')
@@ -286,8 +260,8 @@ void PrepareInto(std::string_view value, std::string& out) {
   } else {
     out = platform::UpperCase(value);
   }
-  RemoveEnclosingQuotes(out, '"');
-  RemoveEnclosingQuotes(out, '\'');
+  platform::RemoveEnclosingQuotes(out, '"');
+  platform::RemoveEnclosingQuotes(out, '\'');
 }
 
 struct TCodeDeleter {
@@ -312,29 +286,27 @@ struct TDateFormatDetector::TMatchData {
   ~TMatchData() { pcre2_match_data_free(Data); }
 };
 
-TDateFormatDetector::TDateFormatDetector() : FMatchData(std::make_unique<TMatchData>()) {
-  FEntries.reserve(std::size(kFormatNames));
+struct TDateFormatDetector::TTable {
+  TTable();
+  void Add(const std::string& formatName, const TBuiltPattern& built);
+
+  std::vector<TEntry> Entries;
+  std::unordered_map<std::string, int> IndexOfFormat;
+  uint32_t MaxCaptures = 0;
+};
+
+TDateFormatDetector::TTable::TTable() {
+  Entries.reserve(std::size(kFormatNames));
   for (const char* name : kFormatNames) {
     TBuiltPattern built;
     if (!IrregularPattern(name, built))
       built = BuildPattern(name);
-    AddEntry(name, built.Pattern, built.Required, built.Allowed);
+    Add(name, built);
   }
-  uint32_t maxCaptures = 0;
-  for (const TEntry& entry : FEntries) {
-    uint32_t captures = 0;
-    pcre2_pattern_info(entry.Code.get(), PCRE2_INFO_CAPTURECOUNT, &captures);
-    maxCaptures = std::max(maxCaptures, captures);
-  }
-  FMatchData->Data = pcre2_match_data_create(maxCaptures + 1, nullptr);
-  if (FMatchData->Data == nullptr)
-    throw Exception("Out of memory for date format matching");
 }
 
-TDateFormatDetector::~TDateFormatDetector() = default;
-
-void TDateFormatDetector::AddEntry(const std::string& formatName, const std::string& pattern,
-                                   uint64_t required, uint64_t allowed) {
+void TDateFormatDetector::TTable::Add(const std::string& formatName, const TBuiltPattern& built) {
+  const std::string& pattern = built.Pattern;
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
   // UTF mode so that names are read by characters; invalid UTF-8 in a
@@ -353,27 +325,44 @@ void TDateFormatDetector::AddEntry(const std::string& formatName, const std::str
   entry.Pattern = pattern;
   entry.Code.reset(code);
   entry.Jit = pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;
-  entry.Required = required;
-  entry.Allowed = allowed;
-  FIndexOfFormat.emplace(formatName, static_cast<int>(FEntries.size()));
-  FEntries.push_back(std::move(entry));
+  entry.Required = built.Required;
+  entry.Allowed = built.Allowed;
+  uint32_t captures = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captures);
+  MaxCaptures = std::max(MaxCaptures, captures);
+  IndexOfFormat.emplace(formatName, static_cast<int>(Entries.size()));
+  Entries.push_back(std::move(entry));
 }
 
+const TDateFormatDetector::TTable& TDateFormatDetector::SharedTable() {
+  static const TTable table; // compiled code is read-only while matching
+  return table;
+}
+
+TDateFormatDetector::TDateFormatDetector()
+    : FTable(SharedTable()), FMatchData(std::make_unique<TMatchData>()) {
+  FMatchData->Data = pcre2_match_data_create(FTable.MaxCaptures + 1, nullptr);
+  if (FMatchData->Data == nullptr)
+    throw Exception("Out of memory for date format matching");
+}
+
+TDateFormatDetector::~TDateFormatDetector() = default;
+
 int TDateFormatDetector::Count() const {
-  return static_cast<int>(FEntries.size());
+  return static_cast<int>(FTable.Entries.size());
 }
 
 const std::string& TDateFormatDetector::FormatName(int index) const {
-  return FEntries.at(static_cast<size_t>(index)).FormatName;
+  return FTable.Entries.at(static_cast<size_t>(index)).FormatName;
 }
 
 const std::string& TDateFormatDetector::Pattern(int index) const {
-  return FEntries.at(static_cast<size_t>(index)).Pattern;
+  return FTable.Entries.at(static_cast<size_t>(index)).Pattern;
 }
 
 int TDateFormatDetector::IndexOfFormat(const std::string& formatName) const {
-  const auto found = FIndexOfFormat.find(formatName);
-  return found == FIndexOfFormat.end() ? -1 : found->second;
+  const auto found = FTable.IndexOfFormat.find(formatName);
+  return found == FTable.IndexOfFormat.end() ? -1 : found->second;
 }
 
 std::string TDateFormatDetector::PrepareText(std::string_view value) {
@@ -383,7 +372,7 @@ std::string TDateFormatDetector::PrepareText(std::string_view value) {
 }
 
 int TDateFormatDetector::Match(int index, std::string_view text) {
-  const TEntry& entry = FEntries.at(static_cast<size_t>(index));
+  const TEntry& entry = FTable.Entries.at(static_cast<size_t>(index));
   // An empty view may carry no pointer; PCRE2 wants one.
   const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data() != nullptr ? text.data() : "");
   return entry.Jit
@@ -414,7 +403,7 @@ bool TDateFormatDetector::MatchEntry(int index, std::string_view text,
 const std::string& TDateFormatDetector::DetectFormat(std::string_view value) {
   static const std::string cannotDetect(kCannotDetect);
   const int index = DetectFormatIndex(value);
-  return index >= 0 ? FEntries[static_cast<size_t>(index)].FormatName : cannotDetect;
+  return index >= 0 ? FTable.Entries[static_cast<size_t>(index)].FormatName : cannotDetect;
 }
 
 int TDateFormatDetector::DetectFormatIndex(std::string_view value) {
@@ -425,7 +414,7 @@ int TDateFormatDetector::DetectFormatIndex(std::string_view value) {
     counted.remove_suffix(1);
   const uint64_t bits = BitsOf(counted);
   for (int i = 0; i < Count(); ++i) {
-    const TEntry& entry = FEntries[static_cast<size_t>(i)];
+    const TEntry& entry = FTable.Entries[static_cast<size_t>(i)];
     // Most entries are ruled out without running their pattern: the text
     // lacks one of their literal characters, or holds one they have no
     // place for.

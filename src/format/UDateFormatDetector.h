@@ -19,7 +19,8 @@ inline constexpr std::string_view kCannotDetect = "Cannot Detect";
 
 class TDateFormatDetector : public TObject {
 public:
-  // Builds and compiles the table (PCRE2, JIT-compiled where available).
+  // The table is compiled once per process (PCRE2, JIT-compiled where
+  // available); each detector has its own match buffers.
   TDateFormatDetector();
   ~TDateFormatDetector() override;
   TDateFormatDetector(const TDateFormatDetector&) = delete;
@@ -52,13 +53,14 @@ public:
 
 private:
   struct TEntry;
+  struct TTable;
 
-  void AddEntry(const std::string& formatName, const std::string& pattern, uint64_t required,
-                uint64_t allowed);
+  // The compiled table never changes, so every detector shares one,
+  // compiled on first use.
+  static const TTable& SharedTable();
   int Match(int index, std::string_view text);
 
-  std::vector<TEntry> FEntries;
-  std::unordered_map<std::string, int> FIndexOfFormat;
+  const TTable& FTable;
   struct TMatchData;
   std::unique_ptr<TMatchData> FMatchData; // shared by every match of this detector
   std::string FPrepared;                  // reused buffer of DetectFormat

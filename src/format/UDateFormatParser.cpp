@@ -265,13 +265,13 @@ std::string TDateFormatParser::ConvertValue(const std::string& value,
   FValue = value;
   if (value.empty())
     return FValue;
-  FFormatName = formatName;
   // The effective format and its table entry, if it has one.
   if (formatName.size() == kDetectPerRecord.size() &&
       platform::SameText(formatName, kDetectPerRecord)) {
     FEffectiveIndex = FDetector.DetectFormatIndex(value);
-    FEffectiveFormat =
-        FEffectiveIndex >= 0 ? FDetector.FormatName(FEffectiveIndex) : std::string(kCannotDetect);
+    FEffectiveFormat = FEffectiveIndex >= 0
+                           ? std::string_view(FDetector.FormatName(FEffectiveIndex))
+                           : kCannotDetect;
   } else if (const auto found = FNameTable.find(formatName); found != FNameTable.end()) {
     FEffectiveIndex = found->second;
     FEffectiveFormat = FDetector.FormatName(FEffectiveIndex);
@@ -281,7 +281,7 @@ std::string TDateFormatParser::ConvertValue(const std::string& value,
   }
   const bool convertible = FEffectiveIndex >= 0
                                ? FConvertibleEntry[static_cast<size_t>(FEffectiveIndex)]
-                               : FConvertible.contains(FEffectiveFormat);
+                               : FConvertible.contains(std::string(FEffectiveFormat));
   if (convertible)
     ConvertByPattern();
   else if (FEffectiveFormat == "Excel DateTime" || FEffectiveFormat == "Excel Date" ||

@@ -114,10 +114,11 @@ protected:
   std::vector<bool> FMonthMemory;
 
   // The conversion in progress.
-  std::string FFormatName;      // as requested
-  std::string FEffectiveFormat; // the format name the value is read by
-  int FEffectiveIndex = -1;     // its table entry, -1 when none
-  std::string FValue;           // the working value
+  // The format name the value is read by; it points into the table or the
+  // caller's name, so it is valid only during ConvertValue.
+  std::string_view FEffectiveFormat;
+  int FEffectiveIndex = -1; // its table entry, -1 when none
+  std::string FValue;       // the working value
 
 private:
   enum class TGroupRole {

@@ -22,17 +22,10 @@ std::string TimeLocaleName() {
   return "C";
 }
 
-bool IsAscii(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80)
-      return false;
-  return true;
-}
-
 // Locale data comes in the locale's own code set.
 std::string ToUtf8(const char* text, const char* codeSet) {
   const std::string source = text != nullptr ? text : "";
-  if (IsAscii(source) || platform::SameText(codeSet, "UTF-8") ||
+  if (platform::IsAscii(source) || platform::SameText(codeSet, "UTF-8") ||
       platform::SameText(codeSet, "utf8"))
     return source;
   iconv_t converter = iconv_open("UTF-8", codeSet);

@@ -57,21 +57,6 @@ std::string_view After(std::string_view text, std::string_view sep) {
   return pos == std::string_view::npos ? std::string_view() : text.substr(pos + sep.size());
 }
 
-// One pair of enclosing quotes removed, a doubled quote inside made single;
-// anything not enclosed stays as it is.
-std::string Dequoted(std::string text, char quote) {
-  if (text.size() < 2 || text.front() != quote || text.back() != quote)
-    return text;
-  std::string result;
-  result.reserve(text.size() - 2);
-  for (size_t i = 1; i + 1 < text.size(); ++i) {
-    result += text[i];
-    if (text[i] == quote && i + 2 < text.size() && text[i + 1] == quote)
-      ++i;
-  }
-  return result;
-}
-
 // No comma, no quote, no blank at either end: nothing to rewrite.
 bool IsPlainText(std::string_view text) {
   if (text.empty() || static_cast<unsigned char>(text.front()) <= ' ' ||
@@ -180,8 +165,8 @@ std::string TNumberFormatParser::ConvertNumber(std::string_view text, TNumberFor
   }
   if (db && FDecimalSeparator != ',' && FDecimalSeparator != ' ' && FDecimalSeparator != '.')
     ReplaceChar(result, '.', FDecimalSeparator);
-  result = Dequoted(std::move(result), '\'');
-  result = Dequoted(std::move(result), '"');
+  platform::RemoveEnclosingQuotes(result, '\'');
+  platform::RemoveEnclosingQuotes(result, '"');
   if (!result.empty() && (static_cast<unsigned char>(result.front()) <= ' ' ||
                           static_cast<unsigned char>(result.back()) <= ' '))
     result = platform::Trim(result);

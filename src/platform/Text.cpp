@@ -4,14 +4,26 @@
 #include "platform/Charset.h"
 
 namespace platform {
-namespace {
-
 bool IsAscii(std::string_view text) {
   for (const char c : text)
     if (static_cast<unsigned char>(c) >= 0x80)
       return false;
   return true;
 }
+
+void RemoveEnclosingQuotes(std::string& text, char quote) {
+  if (text.size() < 2 || text.front() != quote || text.back() != quote)
+    return;
+  size_t out = 0;
+  for (size_t in = 1; in + 1 < text.size(); ++in) {
+    text[out++] = text[in];
+    if (text[in] == quote && in + 2 < text.size() && text[in + 1] == quote)
+      ++in;
+  }
+  text.resize(out);
+}
+
+namespace {
 
 char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;

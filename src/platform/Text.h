@@ -46,6 +46,13 @@ std::string Utf8Copy(std::string_view text, size_t start, size_t count);
 std::string Utf8Left(std::string_view text, size_t count);
 std::string Utf8Right(std::string_view text, size_t count);
 
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view text);
+
+// Removes one pair of enclosing quotes; a doubled quote inside becomes one.
+// A text that is not enclosed stays as it is.
+void RemoveEnclosingQuotes(std::string& text, char quote);
+
 // The value of a hexadecimal digit, -1 for any other character.
 int HexDigitValue(char c);
 
