@@ -21,7 +21,6 @@ public:
   void WriteByteOrderMark();
   // The text in the file's encoding; no line end is added.
   void WriteText(const std::string& text);
-  bool IsFileOpen() const { return FFile != nullptr; }
 
 protected:
   void CloseFile();

@@ -78,9 +78,6 @@ public:
   const std::vector<std::string>& GetFormatChoices() const { return FFormatChoices; }
   const std::vector<std::string>& ConvertibleFormats() const { return FConvertibleFormats; }
 
-  TDateFormatDetector& Detector() { return FDetector; }
-  TDateLocaleTranslator& Translator() { return *FTranslator; }
-
 protected:
   // The parts of a date value, as texts; an empty one is absent.
   struct TDateParts {

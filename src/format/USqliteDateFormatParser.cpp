@@ -104,7 +104,3 @@ void TSqliteDateFormatParser::ConvertByPattern() {
 void TSqliteDateFormatParser::AfterConvert() {
   FValue = platform::Trim(FValue);
 }
-
-std::string TSqliteDateFormatParser::TranslateFormatName(const std::string& formatName) {
-  return formatName;
-}

@@ -23,9 +23,7 @@ protected:
   // slot 2: trims blanks, so a time without a date loses its leading blank.
   void AfterConvert() override;
 
-public:
-  // slot 3: SQLite shows the format names as they are.
-  std::string TranslateFormatName(const std::string& formatName) override;
+  // slot 3 is inherited: SQLite shows the format names as they are.
 
 private:
   // Per table entry: the format has an AM/PM marker, a month name.
