@@ -7,17 +7,6 @@
 #include "platform/CommandLine.h"
 #include "platform/Text.h"
 
-std::string FindOptionValue(const std::vector<std::string>& arguments, const std::string& name) {
-  for (const std::string& argument : arguments) {
-    const size_t equals = argument.find('=');
-    if (equals == std::string::npos)
-      continue; // no name: matches nothing
-    if (platform::SameText(argument.substr(0, equals), name))
-      return platform::Trim(argument.substr(equals + 1));
-  }
-  return {};
-}
-
 TCmdLineProcessor::TCmdLineProcessor() : FLogger(TLog::GetLogger("cmdline")) {}
 
 TCmdLineProcessor::~TCmdLineProcessor() {
@@ -57,5 +46,5 @@ bool TCmdLineProcessor::Init() {
 }
 
 std::string TCmdLineProcessor::GetOptionValue(const std::string& name) const {
-  return FindOptionValue(FArguments, name);
+  return platform::FindOptionValue(FArguments, name);
 }

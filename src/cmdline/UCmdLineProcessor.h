@@ -48,6 +48,3 @@ private:
   std::unique_ptr<TLogAppender> FErrorAppender;
   std::unique_ptr<TFileLogAppender> FLogAppender;
 };
-
-// Option lookup over any argument list (see GetOptionValue).
-std::string FindOptionValue(const std::vector<std::string>& arguments, const std::string& name);

@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "rdf/UFileUtil.h"
 
 namespace {
 
@@ -157,9 +158,7 @@ void TDBConvertCmdLineProcessor::RunSqlFile() {
   FLogger.Info("start execute sql.");
   try {
     TUniSqlExecutor executor(&factory->GetConnection());
-    std::string script;
-    for (const std::string& line : platform::LoadTextLines(FSqlFile))
-      script += line + "\r\n";
+    const std::string script = LoadFileText(FSqlFile);
     FLogger.Info(script);
     executor.Execute(script);
   } catch (const std::exception& error) {

@@ -32,8 +32,6 @@ public:
   // Rows of a failed batch, for the rejected-row file; empty when rows are
   // written one by one.
   const std::string& FailedRowText() const { return FFailedRowText; }
-  int CommitInterval() const { return FCommitInterval; }
-  int CurrentRowIndex() const { return FCurrentRowIndex; }
 
 protected:
   std::string FFailedRowText;
@@ -41,5 +39,4 @@ protected:
   int FCommitInterval = 1000;
   const std::vector<std::string>* FFieldNames = nullptr;
   TSqlCreator* FSqlCreator = nullptr;
-  int FCurrentRowIndex = 0;
 };

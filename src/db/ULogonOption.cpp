@@ -2,17 +2,7 @@
 #include "db/ULogonOption.h"
 
 #include "platform/KeyStore.h"
-
-namespace {
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t pos = text.find(from); pos != std::string::npos;
-       pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
-  return text;
-}
-
-} // namespace
+#include "rdf/UStringUtil.h"
 
 std::string TLogonOption::GetRegistryKey() {
   return "Software\\Tarnwick\\" + GetDBType() + "List";
@@ -36,9 +26,14 @@ void TLogonOption::SaveLastServer(const std::string& role, const std::string& de
 }
 
 std::string TLogonOption::EncodeKeyName(const std::string& name) {
-  return ReplaceAll(name, "\\", "//");
+  std::string text = name;
+  ReplaceAll(text, "\\", "//");
+  return text;
 }
 
 std::string TLogonOption::DecodeKeyName(const std::string& name) {
-  return ReplaceAll(ReplaceAll(name, "_$slash$_", "\\"), "//", "\\");
+  std::string text = name;
+  ReplaceAll(text, "_$slash$_", "\\");
+  ReplaceAll(text, "//", "\\");
+  return text;
 }

@@ -300,7 +300,6 @@ void TOneByOneExecutor::CommitAndContinue() {
 }
 
 void TOneByOneExecutor::Execute(int rowIndex) {
-  FCurrentRowIndex = rowIndex;
   try {
     FDataSet->Execute();
   } catch (const std::exception& error) {

@@ -32,7 +32,6 @@ public:
   // Also makes the helper of the statement connection's provider.
   void SetDataSet(TDBQuery* dataSet) override;
 
-  const std::string& DateLog() const { return FDateLog; }
   bool UseUnicode() const { return FUseUnicode; }
 
 private:

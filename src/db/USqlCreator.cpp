@@ -8,14 +8,9 @@
 #include "format/UDateFormatParser.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
+#include "rdf/UStringUtil.h"
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t pos = text.find(from); pos != std::string::npos;
-       pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
-}
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;
@@ -24,15 +19,13 @@ std::string Joined(const std::vector<std::string>& items) {
   return text;
 }
 
-// A byte that may continue a parameter name: letters, digits, "_", "$" and
-// every byte of a non-ASCII character.
+} // namespace
+
 bool IsNameByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          (c >= '0' && c <= '9') || c == '_' || c == '$';
 }
-
-} // namespace
 
 // The text between the first "(" and the following ")".
 std::string_view BetweenParentheses(std::string_view text) {

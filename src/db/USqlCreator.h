@@ -31,6 +31,9 @@ public:
   // every place, by the literal of value (the SQL file writer's rows).
   virtual std::string SubstituteValue(const std::string& statement, int column,
                                       const std::string& value);
+  // The literal of a value for column i, as SubstituteValue writes it;
+  // raises when a boolean column's value is no integer.
+  std::string Literal(int column, const std::string& value);
 
   // The structure (not owned); makes the helper of its database type.
   void SetTableStruct(TDBTableStruct* tableStruct);
@@ -93,8 +96,6 @@ private:
   std::string BuildUpdateSql();
   std::string BuildUpsertSql();
   const std::vector<std::string>& Columns() const;
-  // The literal of a value for column i (SubstituteValue).
-  std::string Literal(int column, const std::string& value);
 
   TDBTableStruct* FTableStruct = nullptr;
   std::unique_ptr<TDBHelper> FHelper;
@@ -114,6 +115,10 @@ private:
 // A database error about a statement: the statement with "\r\n" after each
 // of its lines, one more "\r\n", then the database's message.
 std::string StatementErrorText(const std::string& statement, const std::string& message);
+
+// A byte that may continue a parameter name: letters, digits, "_", "$" and
+// every byte of a non-ASCII character.
+bool IsNameByte(char c);
 
 // The text between the first "(" and the following ")"; the whole text
 // when it has no "(", empty when the ")" is missing.

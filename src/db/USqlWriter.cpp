@@ -12,13 +12,6 @@
 
 namespace {
 
-// A byte that may continue a parameter name, as the SQL creator reads them.
-bool IsNameByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         (c >= '0' && c <= '9') || c == '_' || c == '$';
-}
-
 // null, a number, or a text between single quotes with every quote inside
 // doubled: what a row's statement may carry in place of a placeholder.
 bool IsSqlLiteral(std::string_view text) {
@@ -138,16 +131,13 @@ void TSqlWriter::SplitTemplate() {
 }
 
 void TSqlWriter::NewRecord() {
-  FStatement = FTemplate;
   FLiterals.assign(static_cast<size_t>(FSqlCreator->ColumnCount()), "null");
 }
 
 void TSqlWriter::SetValue(int index, const std::string& value) {
   if (index < 0 || static_cast<size_t>(index) >= FLiterals.size())
     throw Exception("TSqlWriter.SetValue: no column " + std::to_string(index) + ".");
-  // The creator's substitution on the bare placeholder gives the literal.
-  std::string literal =
-      FSqlCreator->SubstituteValue(":" + FSqlCreator->GetParamName(index), index, value);
+  std::string literal = FSqlCreator->Literal(index, value);
   // The number rewrite accepts any text; written bare, a text that is no
   // number would break the statement or smuggle SQL into the script.
   if (!IsSqlLiteral(literal))

@@ -56,7 +56,7 @@ private:
   std::unique_ptr<TSqlCreator> FSqlCreator;
   TDBTableStruct* FTableStruct = nullptr;
   std::string FTemplate;
-  std::string FStatement;
+  std::string FStatement; // the row's statement, its buffer kept from row to row
   std::vector<TPiece> FPieces;
   std::vector<std::string> FLiterals; // per column of the current row
 };

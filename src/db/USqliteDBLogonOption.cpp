@@ -5,17 +5,9 @@
 
 #include "convert/UMyIniFile.h"
 #include "db/UDBConnection.h"
+#include "platform/CommandLine.h"
 #include "platform/KeyStore.h"
 #include "platform/Text.h"
-
-std::string ParamValue(const std::vector<std::string>& arguments, const std::string& name) {
-  for (const std::string& argument : arguments) {
-    const size_t equals = argument.find('=');
-    if (equals != std::string::npos && platform::SameText(argument.substr(0, equals), name))
-      return platform::Trim(std::string_view(argument).substr(equals + 1));
-  }
-  return {};
-}
 
 bool TSqliteDBLogonOption::Validate() {
   ValidationMessage.clear();
@@ -48,13 +40,13 @@ void TSqliteDBLogonOption::SaveToIni(const std::string& fileName, const std::str
 }
 
 void TSqliteDBLogonOption::LoadFromParams(const std::vector<std::string>& arguments) {
-  Database = ParamValue(arguments, "sqlite_database");
+  Database = platform::FindOptionValue(arguments, "sqlite_database");
   if (Database.empty())
-    Database = ParamValue(arguments, "database");
-  Password = ParamValue(arguments, "sqlite_password");
+    Database = platform::FindOptionValue(arguments, "database");
+  Password = platform::FindOptionValue(arguments, "sqlite_password");
   if (Password.empty())
-    Password = ParamValue(arguments, "password");
-  UseUnicode = platform::LowerCase(ParamValue(arguments, "sqlite_unicode"));
+    Password = platform::FindOptionValue(arguments, "password");
+  UseUnicode = platform::LowerCase(platform::FindOptionValue(arguments, "sqlite_unicode"));
   if (UseUnicode.empty())
     UseUnicode = "False";
 }

@@ -26,7 +26,3 @@ public:
 
   std::string Database;
 };
-
-// The trimmed value of the first name=value argument with that name (no
-// regard to case); empty when there is none.
-std::string ParamValue(const std::vector<std::string>& arguments, const std::string& name);

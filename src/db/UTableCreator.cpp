@@ -12,16 +12,9 @@
 #include "db/USqlExecutor.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
+#include "rdf/UStringUtil.h"
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty())
-    return;
-  for (size_t pos = text.find(from); pos != std::string::npos;
-       pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
-}
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
   std::vector<std::string> parts;

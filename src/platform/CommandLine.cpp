@@ -1,6 +1,8 @@
 // Storage of the arguments handed to main().
 #include "platform/CommandLine.h"
 
+#include "platform/Text.h"
+
 namespace platform {
 namespace {
 
@@ -32,6 +34,17 @@ std::string ParamStr(int index) {
   if (index < 0 || static_cast<size_t>(index) >= arguments.size())
     return {};
   return arguments[static_cast<size_t>(index)];
+}
+
+std::string FindOptionValue(const std::vector<std::string>& arguments, const std::string& name) {
+  for (const std::string& argument : arguments) {
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos)
+      continue; // no name: matches nothing
+    if (SameText(argument.substr(0, equals), name))
+      return Trim(argument.substr(equals + 1));
+  }
+  return {};
 }
 
 } // namespace platform

@@ -17,4 +17,9 @@ int ParamCount();
 // outside 0 … ParamCount() gives an empty text.
 std::string ParamStr(int index);
 
+// The trimmed value of the first name=value argument with that name (no
+// regard to case), everything after the first "="; an argument without "="
+// matches nothing. Empty when there is none.
+std::string FindOptionValue(const std::vector<std::string>& arguments, const std::string& name);
+
 } // namespace platform

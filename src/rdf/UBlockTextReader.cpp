@@ -23,6 +23,18 @@ bool IsContinuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// Up to count bytes from the start of an open file; fewer when it is
+// shorter or cannot be read.
+std::string FirstBytes(int file, size_t count) {
+  std::string bytes(count, '\0');
+  ssize_t n = 0;
+  do
+    n = ::pread(file, bytes.data(), count, 0);
+  while (n < 0 && errno == EINTR);
+  bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return bytes;
+}
+
 std::string SystemError(const std::string& what, const std::string& fileName) {
   return what + " \"" + fileName + "\". " + std::strerror(errno);
 }
@@ -44,12 +56,16 @@ void TBlockTextReader::CloseFile() {
 
 void TBlockTextReader::Open(const std::string& fileName) {
   FFileName = fileName;
-  FByteOrderMark = ReadByteOrderMark(fileName);
-  SetEncodingName("Auto Detect");
   CloseFile();
   FFile = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  // Taken before SetEncodingName logs, which may change errno.
+  const std::string openFailure = FFile < 0 ? SystemError("Cannot open file", fileName) : "";
+  // The mark comes from this descriptor rather than from opening the file
+  // again; a file that cannot be opened has none.
+  FByteOrderMark = FFile >= 0 ? ByteOrderMarkOf(FirstBytes(FFile, 3)) : std::string();
+  SetEncodingName("Auto Detect");
   if (FFile < 0)
-    throw EInOutError(SystemError("Cannot open file", fileName));
+    throw EInOutError(openFailure);
   struct stat info {};
   if (::fstat(FFile, &info) != 0) {
     const std::string message = SystemError("Cannot open file", fileName);

@@ -54,8 +54,6 @@ public:
   const std::string& EncodingName() const { return FEncodingName; }
   const std::string& ByteOrderMark() const { return FByteOrderMark; }
   int64_t FileSize() const { return FFileSize; }
-  // Whether the whole file is held in memory.
-  bool IsInMemory() const { return FInMemory; }
 
 private:
   enum class TDecoder { Utf8, Utf16LE, Utf16BE, Ansi };

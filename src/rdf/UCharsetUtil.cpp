@@ -17,14 +17,17 @@ std::string FirstBytes(const std::string& fileName, size_t count) {
 } // namespace
 
 std::string ReadByteOrderMark(const std::string& fileName) {
-  const std::string bytes = FirstBytes(fileName, 3);
-  if (bytes.size() < 2)
+  return ByteOrderMarkOf(FirstBytes(fileName, 3));
+}
+
+std::string ByteOrderMarkOf(std::string_view firstBytes) {
+  if (firstBytes.size() < 2)
     return {};
-  if (bytes == "\xEF\xBB\xBF")
-    return bytes;
-  const std::string two = bytes.substr(0, 2);
+  if (firstBytes.starts_with("\xEF\xBB\xBF"))
+    return std::string(firstBytes.substr(0, 3));
+  const std::string_view two = firstBytes.substr(0, 2);
   if (two == "\xFE\xFF" || two == "\xFF\xFE")
-    return two;
+    return std::string(two);
   return {};
 }
 
@@ -39,10 +42,10 @@ std::string EncodingNameOfBom(const std::string& bom) {
 }
 
 std::string DetectFileEncoding(const std::string& fileName) {
-  const std::string bom = ReadByteOrderMark(fileName);
+  const std::string bytes = FirstBytes(fileName, 4);
+  const std::string bom = ByteOrderMarkOf(bytes);
   if (!bom.empty())
     return EncodingNameOfBom(bom);
-  const std::string bytes = FirstBytes(fileName, 4);
   if (bytes.size() >= 4) {
     if (bytes[0] == '\0' && bytes[2] == '\0')
       return "Unicode Big Endian";

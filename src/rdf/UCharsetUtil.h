@@ -2,10 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The file's byte-order mark: EF BB BF, FF FE or FE FF; empty for none, for
 // files under 2 bytes and for files that cannot be opened.
 std::string ReadByteOrderMark(const std::string& fileName);
+// The same from a file's first bytes (at least 3 of them when it has them).
+std::string ByteOrderMarkOf(std::string_view firstBytes);
 
 // "UTF-8" for EF BB BF, "Unicode" for FF FE, "Unicode Big Endian" for
 // FE FF, "Ansi" for anything else.

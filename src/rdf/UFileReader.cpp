@@ -15,6 +15,9 @@ void TFileReader::SetFileName(const std::string& fileName) {
   if (std::filesystem::file_size(fileName, error) == 0)
     throw Exception("The file is empty: " + fileName);
   FFileName = fileName;
+  const std::filesystem::path path(fileName);
+  FNameColumnValue = path.filename().string();
+  FStemColumnValue = path.stem().string();
   FLineCount = TFileLineCountCache::GetLineCount(fileName);
 }
 
@@ -29,10 +32,8 @@ std::string TFileReader::GetColumnName(int index) {
 }
 
 std::string TFileReader::GetValue(int index) {
-  if (AddFileNameColumn && index == static_cast<int>(FFieldNames.size())) {
-    const std::filesystem::path path(FFileName);
-    return (FileNameColumnWithoutExt ? path.stem() : path.filename()).string();
-  }
+  if (AddFileNameColumn && index == static_cast<int>(FFieldNames.size()))
+    return FileNameColumnWithoutExt ? FStemColumnValue : FNameColumnValue;
   return GetRawValue(index);
 }
 

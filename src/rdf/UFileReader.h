@@ -41,4 +41,10 @@ protected:
   std::string FFileName;
   int FLineCount = 0;
   std::vector<std::string> FFieldNames;
+
+private:
+  // The FileName column's value with and without the extension, worked out
+  // once per file rather than per row.
+  std::string FNameColumnValue;
+  std::string FStemColumnValue;
 };

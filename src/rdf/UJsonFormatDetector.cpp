@@ -4,14 +4,6 @@
 #include "platform/Text.h"
 #include "rdf/UBlockTextReader.h"
 
-namespace {
-
-bool IsClosingLine(const std::string& line) {
-  return line == "}" || line == "},";
-}
-
-} // namespace
-
 TJsonFormatDetector& TJsonFormatDetector::Instance() {
   static TJsonFormatDetector detector;
   return detector;
@@ -22,6 +14,10 @@ bool TJsonFormatDetector::IsCommentLine(std::string_view line) {
   const std::string_view text = trimmed;
   return text.starts_with("#") || text.starts_with("//") ||
          (text.starts_with("/*") && text.ends_with("*/"));
+}
+
+bool TJsonFormatDetector::IsClosingLine(std::string_view line) {
+  return line == "}" || line == "},";
 }
 
 bool TJsonFormatDetector::IsOneObjectPerLine(const std::string& fileName) const {

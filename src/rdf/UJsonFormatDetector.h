@@ -23,6 +23,8 @@ public:
   // Trimmed, the line starts with "#" or "//", or starts with "/*" and
   // ends with "*/".
   static bool IsCommentLine(std::string_view line);
+  // The line, right-trimmed, closes a multiple-line object: "}" or "},".
+  static bool IsClosingLine(std::string_view line);
 
   static constexpr int kOneLineProbe = 5;
   static constexpr int kMultipleLineProbe = 100;

@@ -6,17 +6,6 @@
 #include "rdf/UMemTable.h"
 #include "rdf/URdfUtil.h"
 
-namespace {
-
-// The text of an immediate. The parser hands strings out decoded, without
-// their quotation marks, so a value that itself starts with a quotation
-// mark keeps it.
-std::string TextOf(const TJsonValue* value) {
-  return JsonText(value);
-}
-
-} // namespace
-
 TJsonLdLoader::TJsonLdLoader(std::string fileName) : TRdfLoader(std::move(fileName)) {}
 
 TJsonLdLoader::~TJsonLdLoader() = default;
@@ -65,7 +54,9 @@ void TJsonLdLoader::Walk(const std::string& subject, const std::string& predicat
 
 void TJsonLdLoader::WalkValue(const std::string& subject, const std::string& predicate,
                               const TJsonValue* value) {
-  AddRow(subject, predicate, TextOf(value));
+  // Strings come decoded, without their quotation marks: a value that
+  // itself starts with one keeps it.
+  AddRow(subject, predicate, JsonText(value));
 }
 
 void TJsonLdLoader::WalkArray(const std::string& subject, const std::string& predicate,
@@ -133,7 +124,7 @@ void TJsonLdLoader::ReadContext(const TJsonValue* value) {
     if (kind == TJsonKind::Object || kind == TJsonKind::Array)
       continue; // an expanded term definition
     const std::string name = JsonMemberName(context, i);
-    const std::string text = TextOf(term);
+    const std::string text = JsonText(term);
     if (Prefixes)
       Prefixes->SetValue(name, text);
     if (text == "@id")
@@ -158,7 +149,7 @@ void TJsonLdLoader::DetermineSubject(const TJsonValue* value) {
   if (!id && !FValueAlias.empty())
     id = JsonMember(value, FValueAlias);
   if (id)
-    FCurrentSubject = TextOf(id);
+    FCurrentSubject = JsonText(id);
   else
     FCurrentSubject = "_:b" + std::to_string(FBlankNodeCounter++);
 }
@@ -172,7 +163,7 @@ std::string TJsonLdLoader::NestedId(const TJsonValue* value) {
   const TJsonValue* element = JsonElement(only, 0);
   const TJsonValue* id =
       JsonKind(element) == TJsonKind::Object ? JsonMember(element, "@id") : nullptr;
-  return id ? TextOf(id) : std::string();
+  return id ? JsonText(id) : std::string();
 }
 
 bool TJsonLdLoader::AllMembersAreObjects(const TJsonValue* value) {

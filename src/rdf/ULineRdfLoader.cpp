@@ -5,8 +5,6 @@
 #include "rdf/UFileLineCountCache.h"
 #include "rdf/UMemTable.h"
 
-namespace {} // namespace
-
 TLineRdfLoader::TLineRdfLoader(std::string fileName, const std::string& encodingName)
     : TRdfLoader(std::move(fileName)) {
   FReader.Open(FFileName);
@@ -40,7 +38,7 @@ void TLineRdfLoader::ReadLines(bool all) {
   }
 }
 
-const std::vector<TRdfToken>& TLineRdfLoader::Terms(std::string_view line) {
+void TLineRdfLoader::SplitTerms(std::string_view line) {
   FTokenizer.SetText(line);
   FTerms.clear();
   while (auto token = FTokenizer.Next()) {
@@ -48,5 +46,9 @@ const std::vector<TRdfToken>& TLineRdfLoader::Terms(std::string_view line) {
       break;
     FTerms.push_back(std::move(*token));
   }
-  return FTerms;
+}
+
+const TRdfToken& TLineRdfLoader::Term(size_t index) const {
+  static const TRdfToken kNone;
+  return index < FTerms.size() ? FTerms[index] : kNone;
 }

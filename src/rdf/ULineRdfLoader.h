@@ -27,8 +27,10 @@ protected:
   // Writes the row (or rows) of one statement line.
   virtual void ProcessLine(std::string_view line) = 0;
 
-  // The terms of a statement line up to its final ".".
-  const std::vector<TRdfToken>& Terms(std::string_view line);
+  // Cuts a statement line into its terms, up to its final ".".
+  void SplitTerms(std::string_view line);
+  // The index-th term of the line last split; an empty token past the end.
+  const TRdfToken& Term(size_t index) const;
 
 private:
   // Processes lines until the input ends or, unless all is set, a batch is full.

@@ -23,7 +23,6 @@ public:
   // Runs the query and stands on its first row (or at its end).
   void Open();
   void Close();
-  bool Active() const { return FStatement != nullptr; }
   bool Eof() const { return FEof; }
   void Next();
   // Runs the query again from its first row.

@@ -42,9 +42,9 @@ void TMemTable::AppendValues(const Values& values) {
   for (const auto& value : values) {
     if (index > static_cast<int>(FColumns.size()))
       break;
+    // The values outlive the step below, so SQLite need not copy them.
     const std::string_view text(value);
-    sqlite3_bind_text(FInsert, index++, text.data(), static_cast<int>(text.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(FInsert, index++, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
   for (; index <= static_cast<int>(FColumns.size()); ++index)
     sqlite3_bind_text(FInsert, index, "", 0, SQLITE_STATIC);

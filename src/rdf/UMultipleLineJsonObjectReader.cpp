@@ -7,21 +7,15 @@
 #include "rdf/UFileLineCountCache.h"
 #include "rdf/UJsonFormatDetector.h"
 
-namespace {
-
-bool IsClosingLine(const std::string& line) {
-  return line == "}" || line == "},";
-}
-
-} // namespace
-
 TMultipleLineJsonObjectReader::TMultipleLineJsonObjectReader(std::string fileName)
     : TJsonObjectReader(std::move(fileName)) {
   FReader.Open(FFileName);
   FReader.SetEncodingName("");
   FReader.SetStartPosition(0);
-  FObjectCount = CountObjects();
+  // The first object both gives the count and is the one parsed.
+  Reset();
   ReadNextObject();
+  FObjectCount = ObjectCountFor(FObjectLines);
   ParseObjectText(FObjectFirstLine);
 }
 
@@ -30,6 +24,10 @@ int TMultipleLineJsonObjectReader::CountObjects() {
   ReadNextObject();
   const int objectLines = FObjectLines;
   Reset();
+  return ObjectCountFor(objectLines);
+}
+
+int TMultipleLineJsonObjectReader::ObjectCountFor(int objectLines) const {
   return objectLines > 0 ? TFileLineCountCache::GetLineCount(FFileName) / objectLines : 0;
 }
 
@@ -78,7 +76,7 @@ bool TMultipleLineJsonObjectReader::ReadNextObject() {
       pending.clear();
     }
     append(line);
-    afterClosing = IsClosingLine(line);
+    afterClosing = TJsonFormatDetector::IsClosingLine(line);
   }
   if (FObjectLines == 0)
     return false;

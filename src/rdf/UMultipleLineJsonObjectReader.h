@@ -24,6 +24,9 @@ public:
   int ObjectLines() const { return FObjectLines; }
 
 private:
+  // The file's lines divided by objectLines; 0 without any.
+  int ObjectCountFor(int objectLines) const;
+
   TBlockTextReader FReader;
   bool FHeldOpening = false; // the "{" line of the next object was read
   int FHeldLine = 0;

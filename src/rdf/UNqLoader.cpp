@@ -4,19 +4,15 @@
 #include "rdf/URdfUtil.h"
 
 void TNqLoader::ProcessLine(std::string_view line) {
-  const std::vector<TRdfToken>& terms = Terms(line);
-  static const TRdfToken kNone;
-  const auto term = [&](size_t i) -> const TRdfToken& {
-    return i < terms.size() ? terms[i] : kNone;
-  };
-  const std::string subject = term(0).Written();
-  const std::string predicate = term(1).Written();
-  TObjectTerm object = ObjectTerm(term(2));
+  SplitTerms(line);
+  const std::string subject = Term(0).Written();
+  const std::string predicate = Term(1).Written();
+  TObjectTerm object = ObjectTerm(Term(2));
   if (object.IsPlain) {
     if (object.IsLiteral)
       object.Value = "\"" + object.Value + "\""; // a plain literal is kept as written
     if (GetShortName(predicate) == "type")
       AddType(StripAngleBrackets(object.Value));
   }
-  AddTriple(subject, predicate, object.Value, term(3).Written(), object.Datatype);
+  AddTriple(subject, predicate, object.Value, Term(3).Written(), object.Datatype);
 }

@@ -1,27 +1,41 @@
 // N-Triples loader.
 #include "rdf/UNtLoader.h"
 
-#include "rdf/UMemQuery.h"
+#include <sqlite3.h>
+
+#include "platform/Exception.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfUtil.h"
+
+namespace {
+const char* const kBlankNodeQuery =
+    "select subject,property from t_create_id where create_id=? order by rowid limit 1";
+
+std::string ColumnText(sqlite3_stmt* statement, int index) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, index)))
+              : std::string();
+}
+} // namespace
 
 TNtLoader::TNtLoader(std::string fileName) : TLineRdfLoader(std::move(fileName), "UTF-8") {
   FBlankNodeTable =
       std::make_unique<TMemTable>(FBlankNodeDatabase, "t_create_id",
                                   std::vector<std::string>{"subject", "property", "create_id"});
   FBlankNodeDatabase.Execute("create index t_create_id_label on t_create_id (create_id)");
+  if (sqlite3_prepare_v3(FBlankNodeDatabase.Handle(), kBlankNodeQuery, -1,
+                         SQLITE_PREPARE_PERSISTENT, &FBlankNodeQuery, nullptr) != SQLITE_OK)
+    throw Exception(FBlankNodeDatabase.ErrorText(kBlankNodeQuery));
 }
 
-TNtLoader::~TNtLoader() = default;
+TNtLoader::~TNtLoader() {
+  sqlite3_finalize(FBlankNodeQuery);
+}
 
 void TNtLoader::ProcessLine(std::string_view line) {
-  const std::vector<TRdfToken>& terms = Terms(line);
-  static const TRdfToken kNone;
-  const auto term = [&](size_t i) -> const TRdfToken& {
-    return i < terms.size() ? terms[i] : kNone;
-  };
-  std::string subject = term(0).Written();
-  std::string predicate = GetShortName(term(1).Written());
+  SplitTerms(line);
+  std::string subject = Term(0).Written();
+  std::string predicate = GetShortName(Term(1).Written());
   if (subject.starts_with("_:")) {
     std::string referrer;
     std::string property;
@@ -31,7 +45,7 @@ void TNtLoader::ProcessLine(std::string_view line) {
     }
   }
 
-  const TRdfToken& objectToken = term(2);
+  const TRdfToken& objectToken = Term(2);
   const TObjectTerm object = ObjectTerm(objectToken);
   if (!object.Lang.empty())
     predicate += "_" + object.Lang;
@@ -49,15 +63,21 @@ void TNtLoader::ProcessLine(std::string_view line) {
 
 bool TNtLoader::FindBlankNodeReference(const std::string& label, std::string& subject,
                                        std::string& property) {
-  TMemQuery query(FBlankNodeDatabase);
-  query.SetSql("select subject,property from t_create_id where create_id=? order by rowid limit 1",
-               {label});
-  query.Open();
-  if (query.Eof())
-    return false;
-  subject = query.Field(0);
-  property = query.Field(1);
-  return true;
+  sqlite3_bind_text(FBlankNodeQuery, 1, label.data(), static_cast<int>(label.size()),
+                    SQLITE_STATIC);
+  const int rc = sqlite3_step(FBlankNodeQuery);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    const std::string message = FBlankNodeDatabase.ErrorText(kBlankNodeQuery);
+    sqlite3_reset(FBlankNodeQuery);
+    throw Exception(message);
+  }
+  const bool found = rc == SQLITE_ROW;
+  if (found) {
+    subject = ColumnText(FBlankNodeQuery, 0);
+    property = ColumnText(FBlankNodeQuery, 1);
+  }
+  sqlite3_reset(FBlankNodeQuery);
+  return found;
 }
 
 void TNtLoader::RecordBlankNodeReference(const std::string& subject, const std::string& property,

@@ -9,6 +9,7 @@
 #include "rdf/UMemDatabase.h"
 
 class TMemTable;
+struct sqlite3_stmt;
 
 class TNtLoader : public TLineRdfLoader {
 public:
@@ -28,4 +29,7 @@ private:
   // t_create_id: blank node label → the subject and property that referred to it.
   TMemDatabase FBlankNodeDatabase;
   std::unique_ptr<TMemTable> FBlankNodeTable;
+  // The lookup of the first reference to a label, prepared once: a file
+  // can hold a blank-node subject on every line.
+  sqlite3_stmt* FBlankNodeQuery = nullptr;
 };

@@ -8,6 +8,14 @@
 
 #include "platform/Text.h"
 
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty())
+    return;
+  for (size_t pos = text.find(from); pos != std::string::npos;
+       pos = text.find(from, pos + to.size()))
+    text.replace(pos, from.size(), to);
+}
+
 std::string TextBefore(std::string_view s, std::string_view sep) {
   const size_t pos = s.find(sep);
   return pos == std::string_view::npos ? std::string() : std::string(s.substr(0, pos));

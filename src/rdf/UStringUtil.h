@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// Replaces every From in Text, left to right, by To; an empty From
+// changes nothing.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
 // Text before the first Sep; empty when Sep does not occur.
 std::string TextBefore(std::string_view s, std::string_view sep);
 // Text after the first Sep; empty when Sep does not occur.

@@ -11,9 +11,11 @@ void TXmlLoader::Load() {
   FElementsRead = 0;
   FTripleCount = 0;
   FDocument = &TXmlDocCache::GetDocument(FFileName);
+  FElements.clear();
   FRowEstimate = 0;
   if (!FDocument->Root())
     return;
+  FElements = ChildElements(FDocument->Root());
   ReadNamespaces();
   ReadElements(LoadAll);
   if (FElementsRead > 0)
@@ -37,8 +39,7 @@ void TXmlLoader::Reload() {
 }
 
 int TXmlLoader::ElementCount() const {
-  return FDocument && FDocument->Root() ? static_cast<int>(ChildElements(FDocument->Root()).size())
-                                        : 0;
+  return static_cast<int>(FElements.size());
 }
 
 void TXmlLoader::ReadNamespaces() {
@@ -52,12 +53,9 @@ void TXmlLoader::ReadNamespaces() {
 }
 
 void TXmlLoader::ReadElements(bool all) {
-  if (!FDocument || !FDocument->Root())
-    return;
-  const std::vector<xmlNode*> elements = ChildElements(FDocument->Root());
   int processed = 0;
-  while (FElementsRead < static_cast<int>(elements.size()) && (all || processed < kBatchElements)) {
-    ProcessDescription(elements[static_cast<size_t>(FElementsRead)]);
+  while (FElementsRead < ElementCount() && (all || processed < kBatchElements)) {
+    ProcessDescription(FElements[static_cast<size_t>(FElementsRead)]);
     ++FElementsRead;
     ++processed;
   }

@@ -6,6 +6,8 @@
 #include "rdf/URdfLoader.h"
 
 class TXmlDocument;
+#include <vector>
+
 struct _xmlNode;
 
 class TXmlLoader : public TRdfLoader {
@@ -31,6 +33,8 @@ private:
   int ElementCount() const;
 
   TXmlDocument* FDocument = nullptr; // owned by the document cache
+  // The root's children, listed once per Load: batches index into it.
+  std::vector<_xmlNode*> FElements;
   int FTripleCount = 0;
   int FElementsRead = 0;
 };

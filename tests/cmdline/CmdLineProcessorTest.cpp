@@ -32,7 +32,7 @@ TEST(CmdLineOptions, NamesMatchWithoutCaseAndTheFirstOccurrenceWins) {
       {"workspace", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FindOptionValue(arguments, c.name), c.value) << c.name;
+    EXPECT_EQ(platform::FindOptionValue(arguments, c.name), c.value) << c.name;
 }
 
 TEST(CmdLineProcessor, NoArgumentsFailWithoutLogging) {
