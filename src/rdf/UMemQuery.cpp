@@ -7,22 +7,32 @@
 #include "platform/NumberText.h"
 
 TMemQuery::~TMemQuery() {
-  Close();
+  sqlite3_finalize(FStatement);
 }
 
 void TMemQuery::SetSql(const std::string& sql, std::vector<std::string> parameters) {
   Close();
-  FSql = sql;
+  if (sql != FSql) {
+    sqlite3_finalize(FStatement);
+    FStatement = nullptr;
+    FSql = sql;
+  }
   FParameters = std::move(parameters);
 }
 
 void TMemQuery::Open() {
   Close();
-  if (sqlite3_prepare_v2(FDatabase.Handle(), FSql.c_str(), -1, &FStatement, nullptr) != SQLITE_OK) {
+  // The statement is prepared once per text: a loader may run the same
+  // lookup for every line of a file.
+  if (!FStatement &&
+      sqlite3_prepare_v3(FDatabase.Handle(), FSql.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
+                         &FStatement, nullptr) != SQLITE_OK) {
     const std::string message = FDatabase.ErrorText(FSql);
-    Close();
+    sqlite3_finalize(FStatement);
+    FStatement = nullptr;
     throw Exception(message);
   }
+  sqlite3_clear_bindings(FStatement);
   for (size_t i = 0; i < FParameters.size(); ++i)
     sqlite3_bind_text(FStatement, static_cast<int>(i + 1), FParameters[i].data(),
                       static_cast<int>(FParameters[i].size()), SQLITE_STATIC);
@@ -31,8 +41,7 @@ void TMemQuery::Open() {
 }
 
 void TMemQuery::Close() {
-  sqlite3_finalize(FStatement);
-  FStatement = nullptr;
+  sqlite3_reset(FStatement); // keeps the prepared statement for the next Open
   FEof = true;
 }
 

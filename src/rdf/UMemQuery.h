@@ -16,7 +16,8 @@ public:
   TMemQuery(const TMemQuery&) = delete;
   TMemQuery& operator=(const TMemQuery&) = delete;
 
-  // A new text closes the query. Parameters are bound in order to "?".
+  // A new text closes the query and drops its prepared statement; the same
+  // text with new parameters reuses it. Parameters are bound in order to "?".
   void SetSql(const std::string& sql, std::vector<std::string> parameters = {});
   const std::string& Sql() const { return FSql; }
 

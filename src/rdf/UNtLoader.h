@@ -7,9 +7,9 @@
 
 #include "rdf/ULineRdfLoader.h"
 #include "rdf/UMemDatabase.h"
+#include "rdf/UMemQuery.h"
 
 class TMemTable;
-struct sqlite3_stmt;
 
 class TNtLoader : public TLineRdfLoader {
 public:
@@ -29,7 +29,5 @@ private:
   // t_create_id: blank node label → the subject and property that referred to it.
   TMemDatabase FBlankNodeDatabase;
   std::unique_ptr<TMemTable> FBlankNodeTable;
-  // The lookup of the first reference to a label, prepared once: a file
-  // can hold a blank-node subject on every line.
-  sqlite3_stmt* FBlankNodeQuery = nullptr;
+  TMemQuery FBlankNodeQuery{FBlankNodeDatabase};
 };
