@@ -47,6 +47,10 @@ public:
   virtual std::string Desc() = 0;
   // slot 18: path of the rejected-row file for this source.
   virtual std::string BadFileName() = 0;
+  // Statements of the input that were skipped, repaired or cut short while
+  // reading (each one reported by the source with its place and reason).
+  // A run with warnings did not load its input whole.
+  virtual int GetWarningCount() { return 0; }
 
   void SetHasHeader(bool value) { FHasHeader = value; }
 

@@ -28,6 +28,7 @@ public:
   bool IsTotalEstimated() override { return FSource.IsTotalEstimated(); }
   std::string Desc() override { return FSource.Desc(); }
   std::string BadFileName() override { return FSource.BadFileName(); }
+  int GetWarningCount() override { return FSource.GetWarningCount(); }
 
   TDataReader& Source() const { return FSource; }
 
