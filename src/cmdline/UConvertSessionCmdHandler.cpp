@@ -32,9 +32,9 @@ TRunOutcome TConvertSessionCmdHandler::Execute(const std::string& sessionFile,
   const bool ran = executor->Execute();
   CurrentConvertTypeOptions = nullptr;
 
-  if (!ran || executor->FailedItemCount() > 0)
+  if (!ran || executor->FailedItemCount() > 0 || executor->TotalNotStored() > 0)
     return TRunOutcome::Failed;
-  if (executor->TotalErrors() > 0 || executor->WasStopped())
+  if (executor->TotalErrors() > 0 || executor->WasStopped() || executor->TotalWarnings() > 0)
     return TRunOutcome::Partly;
   return TRunOutcome::Success;
 }

@@ -38,8 +38,9 @@ void TConvertItem::Prepare() {
   log.Debug("SourceOptions.DataReader");
   FDataReader = &SourceOptions->DataReader();
 
-  // Later items of a shared destination keep the first item's writer.
-  if (!DestOptions->SharedDest || DestOptions->IsFirstItem) {
+  // Later items of a shared destination keep the writer of the item that
+  // prepared it; when the first item failed before that, the next one does.
+  if (!DestOptions->SharedDest || DestOptions->IsFirstItem || !FDataWriter) {
     log.Debug("DestOptions.PrepareConvert");
     DestOptions->PrepareConvert();
     log.Debug("DestOptions.DataWriter");
@@ -91,6 +92,23 @@ void TConvertItem::DoAfterDataReaderOpen() {
                   SourceOptions->GetOriginColumnCount());
     throw Exception(message);
   }
+}
+
+void TConvertItem::BeginWriterWork() {
+  DataWriter().BeforeWork();
+  FWriterWorking = true;
+}
+
+void TConvertItem::EndWriterWork() {
+  if (!FWriterWorking)
+    return;
+  FWriterWorking = false;
+  DataWriter().AfterWork();
+}
+
+void TConvertItem::ForgetWriter() {
+  FDataWriter = nullptr;
+  FWriterWorking = false;
 }
 
 bool TConvertItem::NeedConvertData() const {

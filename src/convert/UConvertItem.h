@@ -42,9 +42,19 @@ public:
   TDataWriter& DataWriter() const;
   TBadFileCreator& BadFileCreator() const { return *FBadFileCreator; }
 
+  // The writer's work: BeforeWork has run and AfterWork has not. A writer
+  // shared by several items stays at work from the first item that reaches
+  // it to the last item of the set.
+  void BeginWriterWork();
+  void EndWriterWork();
+  bool WriterWorking() const { return FWriterWorking; }
+  // A new run prepares its writer afresh.
+  void ForgetWriter();
+
 private:
   TDataReader* FDataReader = nullptr;
   TDataWriter* FDataWriter = nullptr;
   std::unique_ptr<TPartRowDataReader> FRowWindow;
   std::unique_ptr<TBadFileCreator> FBadFileCreator;
+  bool FWriterWorking = false;
 };

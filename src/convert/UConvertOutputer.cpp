@@ -12,3 +12,8 @@ void TConvertOutputer::Attach() {
   FStatus->OnBreak = [this](TConvertStatus& s) { OnBreak(s); };
   FStatus->OnProgress = [this](TConvertStatus& s) { OnProgress(s); };
 }
+
+std::string WarningsText(int warningCount) {
+  return ".  " + std::to_string(warningCount) +
+         " warnings: statements of the source were skipped or repaired (see the log).";
+}

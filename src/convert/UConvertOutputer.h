@@ -3,7 +3,13 @@
 
 #include "convert/UOutputer.h"
 
+#include <string>
+
 class TConvertStatus;
+
+// ".  N warnings: statements of the source were skipped or repaired (see
+// the log)." – the end-of-item text of a source read with warnings.
+std::string WarningsText(int warningCount);
 
 class TConvertOutputer : public TOutputer {
 public:

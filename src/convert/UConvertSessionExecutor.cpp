@@ -91,11 +91,14 @@ void TConvertSessionExecutor::ConvertItems() {
   const std::string noun = ItemNoun(FConvertSession->ConvertTypeOptions().SourceType);
   FTotalConverted = 0;
   FTotalErrors = 0;
+  FTotalNotStored = 0;
+  FTotalWarnings = 0;
   FFailedItemCount = 0;
   FWasStopped = false;
   FFailed.clear();
   std::vector<std::string> succeeded;      // item names, for the report
   std::vector<std::string> succeededFiles; // their files, for moving them away
+  FConvertSession->ConvertItem().ForgetWriter();
   Report("Start Convert");
   int i = 0;
   for (; i < FItemCount && !FStopRequested; ++i) {
@@ -119,6 +122,12 @@ void TConvertSessionExecutor::ConvertItems() {
                       step.c_str(), FConverter->RecordCount());
         TLog::Global().Debug(reason);
         ReportFailure(error, "GridDataConverter.Execute");
+        // What the item stored before it failed is in the table: it counts.
+        CountItem();
+        const TConvertStatus& status = FConverter->Status();
+        if (FOutputer && (status.ConvertedCount > 0 || status.ErrorCount > 0 ||
+                          status.NotStoredCount > 0))
+          FOutputer->Output(ItemCountsText(status));
         FFailed.push_back(name);
         continue;
       }
@@ -130,11 +139,10 @@ void TConvertSessionExecutor::ConvertItems() {
                            "): " + error.what());
     }
     const TConvertStatus& status = FConverter->Status();
-    FTotalConverted += status.ConvertedCount;
-    FTotalErrors += status.ErrorCount;
+    CountItem();
     if (FConverter->IsStopped())
       FWasStopped = true;
-    if (FConverter->IsStopped() || status.ErrorCount > 0) {
+    if (FConverter->IsStopped() || status.ErrorCount > 0 || status.WarningCount > 0) {
       FFailed.push_back(name);
       ReportItem("Partly");
     } else {
@@ -146,6 +154,7 @@ void TConvertSessionExecutor::ConvertItems() {
     }
   }
   FStopRequested = false;
+  EndSharedWriter();
   Report("Total Convert Records: " + std::to_string(FTotalConverted));
   Report("End Convert");
   if (FItemCount > 1) {
@@ -165,7 +174,24 @@ void TConvertSessionExecutor::ConvertItems() {
   FConvertSession->SourceSetOptions().AfterConvertAll(succeededFiles);
 }
 
+void TConvertSessionExecutor::CountItem() {
+  const TConvertStatus& status = FConverter->Status();
+  FTotalConverted += status.ConvertedCount;
+  FTotalErrors += status.ErrorCount;
+  FTotalNotStored += status.NotStoredCount;
+  FTotalWarnings += status.WarningCount;
+}
+
+void TConvertSessionExecutor::EndSharedWriter() {
+  try {
+    FConvertSession->ConvertItem().EndWriterWork();
+  } catch (const std::exception& error) {
+    ReportFailure(error, "DataWriter.AfterWork");
+  }
+}
+
 void TConvertSessionExecutor::ReportFailure(const std::exception& error, const std::string& where) {
+  ++FFailedItemCount;
   if (FOutputer) {
     FOutputer->Output("Convert Failed");
     FOutputer->Output("ConvertSessionExecutor.Convert " + where + " Exception");
@@ -192,4 +218,13 @@ void TConvertSessionExecutor::Stop() {
   FConverter->Stop();
   if (FOutputer)
     FOutputer->Output("Stopped");
+}
+
+std::string ItemCountsText(const TConvertStatus& status) {
+  std::string text = std::to_string(status.ConvertedCount) + " records stored";
+  if (status.ErrorCount > 0)
+    text += ".  " + std::to_string(status.ErrorCount) + " rows can not convert";
+  if (status.NotStoredCount > 0)
+    text += ".  " + std::to_string(status.NotStoredCount) + " written rows are not stored";
+  return text + ".";
 }

@@ -14,6 +14,12 @@ class TConvertOutputer;
 class TConvertSession;
 class TGridDataConverter;
 
+class TConvertStatus;
+
+// "N records stored", then the rejected and the lost rows when there are
+// any: the counts of an item that failed after it began to write.
+std::string ItemCountsText(const TConvertStatus& status);
+
 class TConvertSessionExecutor : public TSessionExecutor {
 public:
   TConvertSessionExecutor();
@@ -42,6 +48,10 @@ public:
   int FailedItemCount() const { return FFailedItemCount; }
   // Records rejected over the whole run.
   int TotalErrors() const { return FTotalErrors; }
+  // Records written whose rows the destination lost, over the whole run.
+  int TotalNotStored() const { return FTotalNotStored; }
+  // Statements of the sources that were skipped or repaired while reading.
+  int TotalWarnings() const { return FTotalWarnings; }
   // The run was stopped before its end.
   bool WasStopped() const { return FWasStopped; }
   TGridDataConverter& Converter() const { return *FConverter; }
@@ -50,11 +60,17 @@ private:
   void WriteTemplateCopy();
   void ReportFailure(const std::exception& error, const std::string& where);
   void ReportItem(const std::string& outcome);
+  // Adds the converter's counts of the item to the run's.
+  void CountItem();
+  // A shared destination whose last item failed early is still at work.
+  void EndSharedWriter();
 
   bool FStopRequested = false;
   int FItemCount = 0;
   int FTotalConverted = 0;
   int FTotalErrors = 0;
+  int FTotalNotStored = 0;
+  int FTotalWarnings = 0;
   int FFailedItemCount = 0;
   bool FWasStopped = false;
   TConvertSession* FConvertSession = nullptr;

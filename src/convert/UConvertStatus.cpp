@@ -11,11 +11,17 @@ double Ticks() {
 
 } // namespace
 
-void TConvertStatus::Start() {
+void TConvertStatus::ResetCounts() {
   ConvertedCount = 0;
   ErrorCount = 0;
+  NotStoredCount = 0;
+  WarningCount = 0;
   BreakMessage.clear();
   LastError.clear();
+}
+
+void TConvertStatus::Start() {
+  ResetCounts();
   StartTime = Ticks();
   Fire(OnStart);
 }
@@ -30,6 +36,6 @@ double TConvertStatus::Elapsed() const {
 }
 
 void TConvertStatus::SettleTotal() {
-  if (ConvertedCount != TotalRows && ErrorCount == 0)
+  if (ConvertedCount != TotalRows && ErrorCount == 0 && NotStoredCount == 0)
     TotalRows = ConvertedCount;
 }

@@ -21,6 +21,12 @@ public:
   int TotalRows = -1; // -1: unknown
   int ConvertedCount = 0;
   int ErrorCount = 0;
+  // Records the writer accepted whose rows the destination lost afterwards
+  // (their transaction was rolled back). Records read = ConvertedCount +
+  // ErrorCount + NotStoredCount.
+  int NotStoredCount = 0;
+  // Statements of the source that were skipped or repaired while reading.
+  int WarningCount = 0;
   double StartTime = 0; // millisecond ticks
   double EndTime = 0;
   std::string BreakMessage; // why the run stopped early
@@ -30,6 +36,8 @@ public:
 
   // Resets the counters and messages, notes the start time, fires OnStart.
   void Start();
+  // Resets the counters and messages only.
+  void ResetCounts();
   // Notes the end time, fires OnEnd.
   void Finish();
   void FireError() { Fire(OnError); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/USampleRows.h"
+#include "platform/Exception.h"
 #include "platform/Object.h"
 
 class TTableStruct;
@@ -39,6 +40,24 @@ public:
   virtual bool NeedReadSourceSample() { return false; }
   // slot 12
   virtual void ReadSourceSample(const TSampleRows& /*samples*/) {}
+  // Stores what was written so far; the work goes on. A destination shared
+  // by several items is flushed after each of them, so that no item's rows
+  // depend on a later item.
+  virtual void Flush() {}
+};
+
+// The destination cannot take further records (a full disk, a lock that
+// does not clear, a failed commit, a transaction the database rolled back).
+// Raised by Write and AfterWork; the item ends at once. LostRows records
+// that an earlier Write accepted are not stored after all.
+class EDataWriterFailure : public Exception {
+public:
+  EDataWriterFailure(const std::string& message, int lostRows)
+      : Exception(message), FLostRows(lostRows) {}
+  int LostRows() const { return FLostRows; }
+
+private:
+  int FLostRows;
 };
 
 // "DataWriter class " + class name + CR LF + " Desc: " + Desc.

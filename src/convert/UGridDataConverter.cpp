@@ -1,6 +1,8 @@
 // Column-wise record transfer with error reports.
 #include "convert/UGridDataConverter.h"
 
+#include <algorithm>
+
 #include "app/ULog.h"
 #include "convert/UBadFileCreator.h"
 #include "convert/UConvertItem.h"
@@ -20,6 +22,9 @@ void Debug(const std::string& text) {
 constexpr int kLoggedRecordErrors = 5;
 // Write failures are described in the debug log this many times a run.
 constexpr int kDescribedWriteErrors = 20;
+// Records remembered for a transaction that may be lost; a destination
+// stores its rows far more often than this.
+constexpr size_t kRememberedRecords = 100000;
 
 } // namespace
 
@@ -28,6 +33,12 @@ bool TGridDataConverter::IsSharedDest() const {
 }
 
 void TGridDataConverter::Init() {
+  FUnstoredRecords.clear();
+  FWrittenCount = 0;
+  FWriterPartEnded = false;
+  FDataReader = nullptr;
+  FDataWriter = nullptr;
+  FBadFileCreator = nullptr;
   Debug("TGridDataConverter.Init ConvertItem.Prepare");
   FConvertItem->Prepare();
   Debug("TGridDataConverter.Init DataReader");
@@ -52,9 +63,10 @@ void TGridDataConverter::Init() {
 void TGridDataConverter::StartConvert() {
   TIterativeConverter::StartConvert();
   try {
-    if (!IsSharedDest() || FConvertItem->DestOptions->IsFirstItem) {
+    // A shared destination is started by the first item that gets here.
+    if (!IsSharedDest() || !FConvertItem->WriterWorking()) {
       Debug("TGridDataConverter.StartConvert DataWriter.BeforeWork");
-      FDataWriter->BeforeWork();
+      FConvertItem->BeginWriterWork();
     }
     Debug("TGridDataConverter.StartConvert DataReader.GotoIndex");
     if (!FDataReader->IsTotalEstimated() && FDataReader->GetTotalRows() > 0)
@@ -66,16 +78,29 @@ void TGridDataConverter::StartConvert() {
   }
 }
 
+void TGridDataConverter::EndWriterPart() {
+  FWriterPartEnded = true;
+  if (!IsSharedDest() || FConvertItem->DestOptions->IsLastItem) {
+    Debug("TGridDataConverter.EndConvert DataWriter.AfterWork");
+    FConvertItem->EndWriterWork();
+  } else {
+    FDataWriter->Flush();
+  }
+  FUnstoredRecords.clear();
+}
+
 void TGridDataConverter::EndConvert() {
+  FStatus->WarningCount = FDataReader->GetWarningCount();
   try {
-    if (!IsSharedDest() || FConvertItem->DestOptions->IsLastItem) {
-      Debug("TGridDataConverter.EndConvert DataWriter.AfterWork");
-      FDataWriter->AfterWork();
-    }
+    EndWriterPart();
     Debug("TGridDataConverter.EndConvert Done");
+  } catch (const EDataWriterFailure& failure) {
+    NoteLostRows(failure);
+    ReportException(failure.what());
+    throw; // rows are lost: the item failed
   } catch (const std::exception& error) {
     ReportException(error.what());
-    return; // the item ends without OnEnd
+    throw;
   }
   if (FBadFileCreator->GetHasContent())
     ReportException("Please see the Bad File: " + FBadFileCreator->GetFileName() + ".");
@@ -83,6 +108,21 @@ void TGridDataConverter::EndConvert() {
 }
 
 void TGridDataConverter::Done() {
+  // A run that broke off stores what it wrote, or says what it lost, before
+  // the rejected-row file and the reader close.
+  if (FDataWriter && FConvertItem->WriterWorking() && !FWriterPartEnded) {
+    try {
+      EndWriterPart();
+    } catch (const EDataWriterFailure& failure) {
+      NoteLostRows(failure);
+      TLog::Global().Error(failure.what());
+    } catch (const std::exception& error) {
+      TLog::Global().Error(error.what());
+    }
+    FStatus->ConvertedCount = std::max(0, FWrittenCount - FStatus->NotStoredCount);
+    if (FDataReader)
+      FStatus->WarningCount = FDataReader->GetWarningCount();
+  }
   if (FBadFileCreator)
     FBadFileCreator->Finish();
   if (FDataReader)
@@ -127,6 +167,10 @@ void TGridDataConverter::ConvertOneRecord() {
   }
   try {
     FDataWriter->Write();
+  } catch (const EDataWriterFailure& failure) {
+    ReportWriteError(failure);
+    NoteLostRows(failure);
+    throw; // the destination takes no further record
   } catch (const std::exception& error) {
     if (FStatus->ErrorCount < kDescribedWriteErrors)
       Debug("TGridDataConverter.ConvertOneRecord DataWriter.Write " +
@@ -134,7 +178,12 @@ void TGridDataConverter::ConvertOneRecord() {
     else if (FStatus->ErrorCount == kDescribedWriteErrors)
       Debug("TGridDataConverter.ConvertOneRecord DataWriter.Write Error Count>20");
     ReportWriteError(error);
+    return;
   }
+  ++FWrittenCount;
+  FUnstoredRecords.push_back(FDataReader->GetRecordIndex());
+  if (FUnstoredRecords.size() > kRememberedRecords)
+    FUnstoredRecords.pop_front();
 }
 
 bool TGridDataConverter::IsTotalUnknown() {
@@ -193,4 +242,49 @@ void TGridDataConverter::ReportException(const std::string& message) {
   FStatus->LastError = "On record index " + std::to_string(GetRecordIndex()) + ", " + message;
   FStatus->FireError();
   TLog::Global().Error(message);
+}
+
+void TGridDataConverter::NoteLostRows(const EDataWriterFailure& failure) {
+  const int lost = failure.LostRows();
+  if (lost <= 0)
+    return;
+  FStatus->NotStoredCount += lost;
+  FStatus->ConvertedCount = std::max(0, FWrittenCount - FStatus->NotStoredCount);
+  const size_t known = std::min(static_cast<size_t>(lost), FUnstoredRecords.size());
+  const std::vector<int> records(FUnstoredRecords.end() - static_cast<std::ptrdiff_t>(known),
+                                 FUnstoredRecords.end());
+  FUnstoredRecords.clear();
+  std::string text = std::to_string(lost) + " written rows are not stored";
+  if (!records.empty())
+    text += " (records " + std::to_string(records.front()) + " to " +
+            std::to_string(records.back()) + ")";
+  TLog::Global().Error(text + ".");
+  if (!records.empty())
+    CopyToBadFile(records);
+}
+
+void TGridDataConverter::CopyToBadFile(const std::vector<int>& records) {
+  // The reader stands where the run ended; it goes back to the lost
+  // records once, and the item ends after this.
+  size_t copied = 0;
+  try {
+    FDataReader->GotoIndex(records.front());
+    for (size_t next = 0; next < records.size() && FDataReader->HasNext(); FDataReader->Next()) {
+      const int index = FDataReader->GetRecordIndex();
+      while (next < records.size() && records[next] < index)
+        ++next;
+      if (next == records.size())
+        break;
+      if (records[next] == index) {
+        FBadFileCreator->WriteCurrentRow();
+        ++copied;
+        ++next;
+      }
+    }
+  } catch (const std::exception& error) {
+    TLog::Global().Debug(std::string("Copy lost rows to the bad file: ") + error.what());
+  }
+  if (copied < records.size())
+    TLog::Global().Error(std::to_string(records.size() - copied) +
+                         " of the rows that are not stored could not be copied to the Bad File.");
 }

@@ -3,8 +3,12 @@
 // records and copying them into the rejected-row file.
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "convert/UIterativeConverter.h"
 
+class EDataWriterFailure;
 class TBadFileCreator;
 class TConvertItem;
 class TDataReader;
@@ -37,10 +41,22 @@ private:
   // A failure outside a record.
   void ReportException(const std::string& message);
   bool IsSharedDest() const;
+  // The writer's part of the item is over: a shared destination before its
+  // last item is flushed, any other writer ends its work.
+  void EndWriterPart();
+  // Counts the records whose rows the destination lost, names them in the
+  // log and copies them into the rejected-row file.
+  void NoteLostRows(const EDataWriterFailure& failure);
+  void CopyToBadFile(const std::vector<int>& records);
 
   TConvertItem* FConvertItem = nullptr;
   int FColumnCount = 0;
   TDataReader* FDataReader = nullptr;
   TDataWriter* FDataWriter = nullptr;
   TBadFileCreator* FBadFileCreator = nullptr;
+  // The records written since the destination last stored its rows (the
+  // most recent ones, a bounded number), and all records written this run.
+  std::deque<int> FUnstoredRecords;
+  int FWrittenCount = 0;
+  bool FWriterPartEnded = false;
 };

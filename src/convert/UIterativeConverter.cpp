@@ -9,6 +9,8 @@ TIterativeConverter::TIterativeConverter() : FStatus(std::make_unique<TConvertSt
 TIterativeConverter::~TIterativeConverter() = default;
 
 bool TIterativeConverter::Execute() {
+  // An item that fails before it starts must not show the last one's counts.
+  FStatus->ResetCounts();
   try {
     Init();
     StartConvert();
@@ -34,8 +36,7 @@ void TIterativeConverter::Loop() {
     FCurrentStep = "ConvertOneRecord";
     ConvertOneRecord();
     FCurrentStep = "DoAfterConvertOneRecord";
-    const int converted = GetRecordIndex() - FStatus->ErrorCount;
-    FStatus->ConvertedCount = converted < 0 ? 0 : converted;
+    UpdateConvertedCount();
     FStatus->FireProgress();
     platform::ProcessMessages();
     FCurrentStep = "Next";
@@ -55,6 +56,11 @@ bool TIterativeConverter::ShouldStop() {
     return true;
   }
   return !IsTotalUnknown() && FStatus->TotalRows < GetRecordIndex();
+}
+
+void TIterativeConverter::UpdateConvertedCount() {
+  const int converted = GetRecordIndex() - FStatus->ErrorCount - FStatus->NotStoredCount;
+  FStatus->ConvertedCount = converted < 0 ? 0 : converted;
 }
 
 void TIterativeConverter::EndStuckRun(const std::string& message) {

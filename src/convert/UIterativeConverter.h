@@ -54,6 +54,8 @@ protected:
 
   // Ends the loop because the source cannot move past its current record.
   void EndStuckRun(const std::string& message);
+  // Records passed, less those that failed or were not stored.
+  void UpdateConvertedCount();
 
   bool FStopRequested = false;
   int FMaxErrors = 0;

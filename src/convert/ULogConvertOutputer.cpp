@@ -16,6 +16,8 @@ void TLogConvertOutputer::OnEnd(TConvertStatus& status) {
                      "    Elapsed: " + FormatDuration(status.Elapsed());
   if (status.ErrorCount > 0)
     text += ".  " + std::to_string(status.ErrorCount) + " rows can not convert.";
+  if (status.WarningCount > 0)
+    text += WarningsText(status.WarningCount);
   if (!status.SourceDesc.empty() && !status.DestDesc.empty()) {
     Output(status.SourceDesc);
     Output(status.DestDesc);

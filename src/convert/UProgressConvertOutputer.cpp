@@ -57,6 +57,8 @@ void TProgressConvertOutputer::OnEnd(TConvertStatus& status) {
   text += ".    ";
   if (status.ErrorCount > 0)
     text += std::to_string(status.ErrorCount) + " rows can not convert.";
+  if (status.WarningCount > 0)
+    text += WarningsText(status.WarningCount);
   FMonitor->SetStatusText(text);
   Output(text);
   std::string notice;

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include "db/UDBError.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
 
@@ -64,6 +65,10 @@ void TDBConnection::Connect() {
     throw Exception(message);
   }
   sqlite3_extended_result_codes(handle, 1);
+  int busyTimeout = kDefaultBusyTimeout;
+  if (const auto value = platform::TryStrToInt(Option("BusyTimeout")))
+    busyTimeout = *value;
+  sqlite3_busy_timeout(handle, busyTimeout);
   FHandle = handle;
 }
 
@@ -89,7 +94,7 @@ void TDBConnection::ExecSQL(const std::string& sql) {
   if (sqlite3_exec(CheckedHandle(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string message = error ? error : ErrorMessage();
     sqlite3_free(error);
-    throw Exception(message);
+    throw EDatabaseError(message, sqlite3_extended_errcode(FHandle));
   }
 }
 
@@ -107,6 +112,10 @@ void TDBConnection::Rollback() {
 
 bool TDBConnection::InTransaction() const {
   return FHandle && sqlite3_get_autocommit(FHandle) == 0;
+}
+
+void TDBConnection::RaiseError() const {
+  throw EDatabaseError(ErrorMessage(), FHandle ? sqlite3_extended_errcode(FHandle) : SQLITE_MISUSE);
 }
 
 std::string TDBConnection::ErrorMessage() const {

@@ -41,8 +41,11 @@ public:
 
   // Opens the file: read-write (read-only when the option "ReadOnly" is
   // "True"), created only when the option "ForceCreateDatabase" is "True".
-  // Raises the engine's message on failure.
+  // A database that another process holds for a moment is waited for up to
+  // "BusyTimeout" milliseconds (default kDefaultBusyTimeout). Raises the
+  // engine's message on failure.
   void Connect();
+  static constexpr int kDefaultBusyTimeout = 5000;
   void Disconnect();
   bool Connected() const { return FHandle != nullptr; }
 
@@ -66,6 +69,8 @@ public:
 
   // The engine's message of the last failure on this connection.
   std::string ErrorMessage() const;
+  // Raises that failure as an EDatabaseError.
+  [[noreturn]] void RaiseError() const;
 
 private:
   std::string FProviderName = "SQLite";

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "db/UDBConnection.h"
+#include "db/UDBError.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
 
@@ -31,7 +32,7 @@ void TDBQuery::Prepare() {
   if (sqlite3_prepare_v3(db, FSQL.c_str(), static_cast<int>(FSQL.size()), SQLITE_PREPARE_PERSISTENT,
                          &FStatement, nullptr) != SQLITE_OK) {
     FStatement = nullptr;
-    throw Exception(sqlite3_errmsg(db));
+    FConnection->RaiseError();
   }
   if (!FStatement) // nothing but blanks or comments
     throw Exception("The statement is empty.");
@@ -57,7 +58,7 @@ int TDBQuery::ParamIndex(const std::string& name) const {
 }
 
 void TDBQuery::RaiseBind() const {
-  throw Exception(FConnection->ErrorMessage());
+  FConnection->RaiseError();
 }
 
 void TDBQuery::BindNull(int index) {
@@ -99,9 +100,11 @@ void TDBQuery::Execute() {
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
   }
   if (rc != SQLITE_DONE) {
-    const std::string message = FConnection->ErrorMessage();
+    // The reset would replace the step's error code with its own.
+    const EDatabaseError error(FConnection->ErrorMessage(),
+                               sqlite3_extended_errcode(FConnection->Handle()));
     sqlite3_reset(statement);
-    throw Exception(message);
+    throw error;
   }
   sqlite3_reset(statement);
 }
@@ -114,9 +117,10 @@ void TDBQuery::Step() {
   }
   FEof = true;
   if (rc != SQLITE_DONE) {
-    const std::string message = FConnection->ErrorMessage();
+    const EDatabaseError error(FConnection->ErrorMessage(),
+                               sqlite3_extended_errcode(FConnection->Handle()));
     sqlite3_reset(FStatement);
-    throw Exception(message);
+    throw error;
   }
 }
 

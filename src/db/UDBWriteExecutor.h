@@ -24,6 +24,10 @@ public:
   virtual void SetValue(int rowIndex, int column, const std::string& value) = 0;
   // The writer's statement object (not owned).
   virtual void SetDataSet(TDBQuery* dataSet) { FDataSet = dataSet; }
+  // Ends the work without storing anything of it: rolls back.
+  virtual void Abandon() = 0;
+  // Stores the rows written so far (commits); the work goes on.
+  virtual void Flush() = 0;
 
   // The writer's SQL creator and column list (neither owned).
   void SetSqlCreator(TSqlCreator* creator) { FSqlCreator = creator; }

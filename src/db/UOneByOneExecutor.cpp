@@ -1,11 +1,14 @@
 // One statement, executed row by row.
 #include "db/UOneByOneExecutor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
 #include "app/ULog.h"
+#include "convert/UDataWriter.h"
 #include "db/UDBConnection.h"
+#include "db/UDBError.h"
 #include "db/UDBHelper.h"
 #include "db/UDBObjectFactory.h"
 #include "db/UDBQuery.h"
@@ -31,6 +34,14 @@ bool IsDecimalText(std::string_view text) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
       return false;
   return true;
+}
+
+// An optional sign and digits only.
+bool IsWholeNumberText(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+    text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Boolean words in any letter case, or a number (0 is false).
@@ -157,7 +168,7 @@ void TOneByOneExecutor::Prepare() {
   }
   FDecimalChar = platform::LocaleDecimalChar();
   FRowsInTransaction = 0;
-  FLostRows = 0;
+  FBroken = false;
 }
 
 void TOneByOneExecutor::SetValue(int rowIndex, int column, const std::string& value) {
@@ -234,14 +245,15 @@ void TOneByOneExecutor::BindInteger(int column, std::string_view text) {
     return;
   }
   const std::string number = FSqlCreator->ParseNumber(column, BetweenParentheses(text), "DB");
-  if (number.size() > 9) { // beyond 32 bits: the column's affinity decides
-    BindText(column, number);
+  if (const auto value = platform::TryStrToInt64(number)) {
+    FDataSet->BindInt64(param, *value);
     return;
   }
-  const auto value = platform::TryStrToInt(number);
-  if (!value)
+  // A whole number beyond 64 bits goes in as text: the column's affinity
+  // keeps it as exactly as it can. Any other text is no integer.
+  if (!IsWholeNumberText(number))
     throw Exception("'" + number + "' is not a valid integer value");
-  FDataSet->BindInt64(param, *value);
+  BindText(column, number);
 }
 
 void TOneByOneExecutor::BindFloat(int column, std::string_view text) {
@@ -264,42 +276,54 @@ void TOneByOneExecutor::BindFloat(int column, std::string_view text) {
   FDataSet->BindDouble(param, *value);
 }
 
-void TOneByOneExecutor::NoteLostTransaction() {
-  FLostRows += FRowsInTransaction;
+void TOneByOneExecutor::Abort(const std::string& cause, bool keepPending) {
+  FBroken = true;
+  int lost = FRowsInTransaction;
   FRowsInTransaction = 0;
-  TLog::Global().Error(LostRowsText(FLostRows));
+  TDBConnection& connection = Connection();
+  if (FUseTransaction && connection.InTransaction()) {
+    if (keepPending) {
+      try {
+        connection.Commit();
+        lost = 0;
+      } catch (const std::exception& error) {
+        TLog::Global().Error(std::string("TOneByOneExecutor, Commit: ") + error.what());
+      }
+    }
+    // Nothing may be stored after a batch that was lost.
+    if (connection.InTransaction()) {
+      try {
+        connection.Rollback();
+      } catch (const std::exception& error) {
+        TLog::Global().Error(std::string("TOneByOneExecutor, Rollback: ") + error.what());
+      }
+    }
+  }
+  FDataSet->Unprepare();
+  throw EDataWriterFailure(lost > 0 ? cause + "\r\n" + LostRowsText(lost) : cause, lost);
+}
+
+void TOneByOneExecutor::CommitPending() {
   try {
-    Connection().StartTransaction();
+    Connection().Commit();
+    FRowsInTransaction = 0;
   } catch (const std::exception& error) {
-    // The rows that follow are then stored one by one.
-    TLog::Global().Error(std::string("TOneByOneExecutor, StartTransaction: ") + error.what());
+    Abort(error.what(), false);
   }
 }
 
 void TOneByOneExecutor::CommitAndContinue() {
   TDBConnection& connection = Connection();
-  if (!connection.InTransaction()) {
-    // The rows since the last commit were stored one by one.
-    FRowsInTransaction = 0;
-    connection.StartTransaction();
-    return;
-  }
-  try {
-    connection.Commit();
-    FRowsInTransaction = 0;
-  } catch (const std::exception& error) {
-    if (connection.InTransaction()) {
-      // Busy: the rows stay in the open transaction until the next commit.
-      TLog::Global().Warn(std::string("TOneByOneExecutor.Execute, Commit: ") + error.what());
-      return;
-    }
-    NoteLostTransaction();
-    return;
-  }
+  if (connection.InTransaction())
+    CommitPending();
+  else
+    FRowsInTransaction = 0; // the rows since the last commit were stored one by one
   connection.StartTransaction();
 }
 
 void TOneByOneExecutor::Execute(int rowIndex) {
+  if (FBroken)
+    throw EDataWriterFailure("The destination failed before this row; it is not written.", 0);
   try {
     FDataSet->Execute();
   } catch (const std::exception& error) {
@@ -307,37 +331,46 @@ void TOneByOneExecutor::Execute(int rowIndex) {
       TLog::Global().Error("In TUniDBWriter.Write, All Date: " + FDateLog);
       FDateLog.clear();
     }
-    // Some failures (a full disk, an I/O error) end the whole transaction.
+    const std::string text = StatementErrorText(FSql, error.what());
+    // Some failures (ON CONFLICT ROLLBACK, an I/O error) end the whole
+    // transaction: its rows are gone.
     if (FUseTransaction && !Connection().InTransaction())
-      NoteLostTransaction();
-    throw Exception(StatementErrorText(FSql, error.what()));
+      Abort(text, false);
+    if (const auto* database = dynamic_cast<const EDatabaseError*>(&error);
+        database && database->IsDatabaseFailure())
+      Abort(text, true);
+    throw Exception(text);
+  }
+  FDateLog.clear();
+  if (FUseTransaction && (rowIndex + 1) % FCommitInterval == 0) {
+    // Should the commit fail, this row fails with it: it is counted as the
+    // failed row, the ones before it as lost.
+    CommitAndContinue();
+    return;
   }
   ++FRowsInTransaction;
-  if (FUseTransaction && (rowIndex + 1) % FCommitInterval == 0)
-    CommitAndContinue();
-  FDateLog.clear();
 }
 
 void TOneByOneExecutor::Finish() {
-  TDBConnection& connection = Connection();
-  std::string failure;
-  if (FUseTransaction && connection.InTransaction()) {
-    try {
-      connection.Commit();
-      FRowsInTransaction = 0;
-    } catch (const std::exception& error) {
-      // Nothing may run later inside this transaction.
-      if (connection.InTransaction())
-        connection.Rollback();
-      FLostRows += FRowsInTransaction;
-      FRowsInTransaction = 0;
-      failure = error.what();
-    }
-  }
-  FDataSet->Unprepare();
   FDateLog.clear();
-  if (FLostRows > 0)
-    throw Exception((failure.empty() ? "" : failure + "\r\n") + LostRowsText(FLostRows));
-  if (!failure.empty())
-    throw Exception(failure);
+  if (FBroken)
+    return;
+  if (FUseTransaction && Connection().InTransaction())
+    CommitPending();
+  FDataSet->Unprepare();
+}
+
+void TOneByOneExecutor::Abandon() {
+  FBroken = true;
+  FRowsInTransaction = 0;
+  TDBConnection& connection = Connection();
+  if (FUseTransaction && connection.InTransaction())
+    connection.Rollback();
+  FDataSet->Unprepare();
+}
+
+void TOneByOneExecutor::Flush() {
+  if (FBroken || !FUseTransaction)
+    return;
+  CommitAndContinue();
 }

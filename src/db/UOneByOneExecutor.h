@@ -20,11 +20,20 @@ public:
   // Raises the statement, an empty line and the message when the statement
   // cannot be prepared (nothing is written then).
   void Prepare() override;
-  // Commits. Raises when rows that were written are not stored: the commit
-  // failed, or the database rolled their transaction back after an error.
+  // Commits. A failed commit raises EDataWriterFailure with the rows it
+  // lost.
   void Finish() override;
-  // Raises the statement, an empty line and the database's message; the
-  // transaction stays open with the rows written before.
+  // Rolls the open transaction back.
+  void Abandon() override;
+  // Commits and opens the next transaction; a refused commit ends the work
+  // as in Finish.
+  void Flush() override;
+  // Raises the statement, an empty line and the database's message. When
+  // the row was refused for its values the transaction stays open with the
+  // rows written before. When the database itself failed (locked, full,
+  // read-only, damaged) or rolled the transaction back, the work ends:
+  // EDataWriterFailure names the written rows that are not stored, and no
+  // further row is accepted.
   void Execute(int rowIndex) override;
   // Raises "TOneByOneExecutor.SetValue " + column + "\r\n" + message for a
   // value that cannot be bound.
@@ -45,11 +54,14 @@ private:
   void BindFloat(int column, std::string_view text);
   // Keeps the text in the column's buffer, which lives until the next row.
   void BindText(int column, std::string_view text);
-  // Commits and opens the next transaction; a commit the database refuses
-  // for the moment is retried at the next interval.
+  // Commits and opens the next transaction.
   void CommitAndContinue();
-  // The database rolled the transaction back: its rows are lost.
-  void NoteLostTransaction();
+  // Commits the open transaction; a refused commit ends the work.
+  void CommitPending();
+  // Ends the work after a failure of the database: the rows since the last
+  // commit are committed when keepPending asks for it and the database
+  // still takes them, otherwise rolled back and reported as lost.
+  [[noreturn]] void Abort(const std::string& cause, bool keepPending);
 
   std::string FDateLog;
   std::string FProviderName;
@@ -63,5 +75,5 @@ private:
   char FDecimalChar = '.';
   std::string FSql;
   int FRowsInTransaction = 0;
-  long long FLostRows = 0;
+  bool FBroken = false;
 };

@@ -2,7 +2,15 @@
 #include "db/USqliteDBHelper.h"
 
 std::string TSqliteDBHelper::QuoteName(const std::string& name) {
-  return name.find('[') != std::string::npos ? name : "[" + name + "]";
+  // One quoting for every identifier, whatever it holds: double quotes,
+  // with a quote inside doubled.
+  std::string quoted = "\"";
+  for (const char c : name) {
+    quoted += c;
+    if (c == '"')
+      quoted += '"';
+  }
+  return quoted + "\"";
 }
 
 std::string TSqliteDBHelper::GetUpsertSql(const std::string& schema, const std::string& table,

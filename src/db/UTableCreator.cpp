@@ -2,9 +2,7 @@
 #include "db/UTableCreator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <random>
-#include <sqlite3.h>
 
 #include "convert/URttiUtil.h"
 #include "db/UDBHelper.h"
@@ -50,19 +48,6 @@ std::string ReduceDottedPath(const std::string& name) {
     }
   }
   return result;
-}
-
-// Letters, digits and "_" (any byte of a non-ASCII character counts as a
-// letter), not starting with a digit, and no SQL keyword.
-bool IsPlainName(const std::string& name) {
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
-    return false;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80 && !std::isalnum(byte) && c != '_')
-      return false;
-  }
-  return sqlite3_keyword_check(name.data(), static_cast<int>(name.size())) == 0;
 }
 
 std::string Numbered(const std::string& base, int number) {
@@ -189,20 +174,7 @@ std::string TTableCreator::ValidateIndexName(const std::string& name) {
 }
 
 std::string TTableCreator::QuoteColumn(const std::string& name) const {
-  const std::string quoted = Helper().QuoteName(name);
-  // "[a]b]" or "a[b" would end the identifier early or never; SQLite also
-  // reads identifiers in double quotes, with the quote doubled inside.
-  const bool wellFormed = quoted.size() >= 2 && quoted.front() == '[' && quoted.back() == ']' &&
-                          quoted.find(']', 1) == quoted.size() - 1;
-  if (wellFormed)
-    return quoted;
-  std::string text = name;
-  ReplaceAll(text, "\"", "\"\"");
-  return "\"" + text + "\"";
-}
-
-std::string TTableCreator::ObjectName(const std::string& name) const {
-  return IsPlainName(name) ? name : QuoteColumn(name);
+  return Helper().QuoteName(name);
 }
 
 void TTableCreator::BuildSql() {
@@ -278,7 +250,7 @@ void TTableCreator::BuildSql() {
     std::erase(name, ' ');
     ReplaceAll(name, "-", "_");
     name = platform::Utf8Left("pk_" + name, 255);
-    FSql += "CONSTRAINT " + ObjectName(name) + " PRIMARY KEY(" + keys + ")";
+    FSql += "CONSTRAINT " + QuoteColumn(name) + " PRIMARY KEY(" + keys + ")";
   } else {
     FSql = platform::Trim(FSql);
     if (!FSql.empty() && FSql.back() == ',')
@@ -321,7 +293,7 @@ void TTableCreator::BuildIndexSqls(const std::string& qualifiedTable) {
       quotedColumns += (quotedColumns.empty() ? "" : ",") + QuoteColumn(column);
     const bool unique = info.IndexKinds.Value(index.name) == "UNIQUE";
     FExtraSqls.push_back("create " + std::string(unique ? "unique " : "") + "index " +
-                         ObjectName(name) + " on " + qualifiedTable + " (" + quotedColumns + ")");
+                         QuoteColumn(name) + " on " + qualifiedTable + " (" + quotedColumns + ")");
   }
 }
 

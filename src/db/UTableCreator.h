@@ -116,8 +116,6 @@ private:
   std::string ReplaceSeparators(const std::string& name) const;
   // A quoted column name that the statement can carry whatever it holds.
   std::string QuoteColumn(const std::string& name) const;
-  // Constraint and index names are written bare when they are plain.
-  std::string ObjectName(const std::string& name) const;
   void BuildIndexSqls(const std::string& qualifiedTable);
 
   std::string FSql;

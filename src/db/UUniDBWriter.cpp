@@ -49,30 +49,38 @@ void TUniDBWriter::BeforeWork() {
   if (platform::LowerCase(GetLoadType()) == "update" && !SqlCreator().UpdateKeyIsMapped())
     throw Exception("Please check Update Key: " + tableStruct.UpdateKey);
   DoBeforeWork();
-  ClearTable();
-  DoAfterClear();
+  // The write statement is prepared (and so checked against the table)
+  // before anything is deleted, and the table is emptied inside the first
+  // transaction: a run that fails before its first commit keeps the old rows.
   CreateExecutor();
+  try {
+    ClearTable();
+  } catch (...) {
+    std::unique_ptr<TDBWriteExecutor> executor = std::move(FExecutor);
+    executor->Abandon();
+    throw;
+  }
+  DoAfterClear();
 }
 
 void TUniDBWriter::ClearTable() {
   if (platform::LowerCase(GetLoadType()) != "replace")
     return;
+  TDBQuery query(FDataSet->Connection());
   try {
-    FDataSet->SetSQL(SqlCreator().BuildTruncateSql());
-    FDataSet->Execute();
+    query.SetSQL(SqlCreator().BuildTruncateSql());
+    query.Execute();
     return;
   } catch (const std::exception&) {
     // SQLite has no TRUNCATE: the DELETE below empties the table.
   }
   const std::string sql = SqlCreator().BuildDeleteSql();
   try {
-    FDataSet->SetSQL(sql);
-    FDataSet->Execute();
+    query.SetSQL(sql);
+    query.Execute();
   } catch (const std::exception& error) {
-    FDataSet->Unprepare();
     throw Exception(StatementErrorText(sql, error.what()));
   }
-  FDataSet->Unprepare();
 }
 
 void TUniDBWriter::CreateExecutor() {
@@ -93,6 +101,11 @@ void TUniDBWriter::AfterWork() {
     executor->Finish();
   executor.reset();
   DoAfterWork();
+}
+
+void TUniDBWriter::Flush() {
+  if (FExecutor)
+    FExecutor->Flush();
 }
 
 void TUniDBWriter::SetValue(int index, const std::string& value) {

@@ -31,6 +31,8 @@ public:
   std::string BatchText() override;
   // slot 8: "To Table: " + qualified table name.
   std::string Desc() override;
+  // Commits the rows written so far.
+  void Flush() override;
   // slot 13: "one_by_one".
   virtual void ChooseInsertMode();
   // slot 14, 15, 16: hooks.

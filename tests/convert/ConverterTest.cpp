@@ -1,4 +1,5 @@
 // The converter loop over an in-memory reader and a recording writer.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "convert/UConvertItem.h"
@@ -9,6 +10,7 @@
 #include "convert/UGridDataConverter.h"
 #include "convert/UPartColumnDataReader.h"
 #include "convert/USourceOptions.h"
+#include "support/ErrorMessage.h"
 #include "support/MemoryDataReader.h"
 #include "support/ReaderSourceOptions.h"
 #include "support/RecordingLog.h"
@@ -40,8 +42,11 @@ public:
     calls.push_back("Write");
     if (failAllWrites || (!current.empty() && current[0] == failWriteOf))
       throw Exception("constraint failed");
+    if (!current.empty() && current[0] == breakAt)
+      throw EDataWriterFailure("disk is full", lostRows);
     written.push_back(current);
   }
+  void Flush() override { calls.push_back("Flush"); }
   std::string Desc() override { return "To Memory"; }
   bool NeedInitBySourceTableStruct() override { return false; }
 
@@ -50,6 +55,10 @@ public:
   std::string failWriteOf = "<none>";
   bool failAllWrites = false;
   bool failAfterWork = false;
+  // The destination breaks at the record whose first value is breakAt, and
+  // the lostRows records before it are not stored.
+  std::string breakAt = "<none>";
+  int lostRows = 0;
   std::vector<std::string> calls;
   std::vector<std::string> current;
   std::vector<std::vector<std::string>> written;
@@ -371,13 +380,40 @@ TEST_F(ConverterTest, AWrappedEstimateNeverCutsTheRunShort) {
   }
 }
 
-TEST_F(ConverterTest, AFailingAfterWorkIsReportedAndTheItemEndsWithoutOnEnd) {
+TEST_F(ConverterTest, AFailingAfterWorkFailsTheItemWithoutOnEnd) {
   writer.failAfterWork = true;
   bool ended = false;
   converter.Status().OnEnd = [&](TConvertStatus&) { ended = true; };
-  EXPECT_TRUE(converter.Execute());
+  EXPECT_EQ(MessageOf([&] { converter.Execute(); }), "commit failed");
   EXPECT_FALSE(ended);
   EXPECT_EQ(converter.Status().LastError, "On record index 11, commit failed");
+  EXPECT_EQ(reader.closes, 1);
+}
+
+TEST_F(ConverterTest, ALostTransactionEndsTheItemAndItsRowsGoToTheBadFile) {
+  // Record 7 breaks the destination, which loses the 2 records before it.
+  writer.breakAt = "r7c0";
+  writer.lostRows = 2;
+  EXPECT_EQ(MessageOf([&] { converter.Execute(); }), "disk is full");
+  const TConvertStatus& status = converter.Status();
+  EXPECT_EQ(status.ConvertedCount, 4);
+  EXPECT_EQ(status.ErrorCount, 1);
+  EXPECT_EQ(status.NotStoredCount, 2);
+  EXPECT_EQ(status.ConvertedCount + status.ErrorCount + status.NotStoredCount, 7);
+  // Nothing is written after the failure; the work is still ended.
+  EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "Write"), 7);
+  EXPECT_EQ(writer.calls.back(), "AfterWork");
+  EXPECT_EQ(ReadFile(reader.badFileName), "\xEF\xBB\xBF\"r7c0\",\"r7c1\"\r\n"
+                                          "\"r5c0\",\"r5c1\"\r\n"
+                                          "\"r6c0\",\"r6c1\"\r\n");
+  EXPECT_EQ(reader.closes, 1);
+}
+
+TEST_F(ConverterTest, AnItemThatBreaksOffStoresWhatItWroteAndCountsIt) {
+  reader.failHasNextAt = 5;
+  EXPECT_EQ(MessageOf([&] { converter.Execute(); }), "the source broke off");
+  EXPECT_EQ(converter.Status().ConvertedCount, 4);
+  EXPECT_EQ(writer.calls.back(), "AfterWork");
 }
 
 TEST_F(ConverterTest, ASharedDestinationIsOpenedByTheFirstItemAndClosedByTheLast) {
@@ -387,10 +423,27 @@ TEST_F(ConverterTest, ASharedDestinationIsOpenedByTheFirstItemAndClosedByTheLast
   converter.Execute();
   EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "BeforeWork"), 1);
   EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "AfterWork"), 0);
+  EXPECT_EQ(writer.calls.back(), "Flush"); // the item's rows are stored when it ends
   dest.IsFirstItem = false;
   dest.IsLastItem = true;
   converter.Execute();
   EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "BeforeWork"), 1);
   EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "AfterWork"), 1);
   EXPECT_EQ(writer.written.size(), 20u);
+}
+
+TEST_F(ConverterTest, ASharedDestinationIsStartedByTheFirstItemThatReachesIt) {
+  dest.SharedDest = true;
+  dest.IsFirstItem = true;
+  dest.IsLastItem = false;
+  source.failPrepare = true; // the first file fails before the writer is taken
+  EXPECT_NE(MessageOf([&] { converter.Execute(); }), "(no error)");
+  EXPECT_TRUE(writer.calls.empty());
+  source.failPrepare = false;
+  dest.IsFirstItem = false;
+  dest.IsLastItem = true;
+  converter.Execute();
+  EXPECT_EQ(writer.calls.front(), "BeforeWork");
+  EXPECT_EQ(writer.calls.back(), "AfterWork");
+  EXPECT_EQ(writer.written.size(), 10u);
 }

@@ -38,9 +38,9 @@ TEST_F(DictionaryTest, TablesAndViews) {
   EXPECT_EQ(dictionary().GetDefaultSchema(), "");
   EXPECT_FALSE(dictionary().SupportsSchemas());
   EXPECT_EQ(dictionary().GetDescription(), path);
-  EXPECT_EQ(dictionary().GetSelectSql("", "books"), "select * from [books]");
-  EXPECT_EQ(dictionary().GetCountSql("", "books"), "select count(1) from [books]");
-  EXPECT_EQ(dictionary().GetDropTableSql("", "books"), "drop table [books]");
+  EXPECT_EQ(dictionary().GetSelectSql("", "books"), "select * from \"books\"");
+  EXPECT_EQ(dictionary().GetCountSql("", "books"), "select count(1) from \"books\"");
+  EXPECT_EQ(dictionary().GetDropTableSql("", "books"), "drop table \"books\"");
 }
 
 TEST_F(DictionaryTest, TableInfoHasColumnsIndexesKeysAndAutoIncrement) {
@@ -104,7 +104,7 @@ TEST_F(DictionaryTest, FieldNamesOfAMissingTableAreEmpty) {
   RecordingLog log;
   EXPECT_EQ(dictionary().GetFieldNames("", "books").size(), 5u);
   EXPECT_TRUE(dictionary().GetFieldNames("", "missing").empty());
-  EXPECT_TRUE(log.Has("[info]\tTDBDictionary.GetFieldNames: select * from [missing] where 1=0"));
+  EXPECT_TRUE(log.Has("[info]\tTDBDictionary.GetFieldNames: select * from \"missing\" where 1=0"));
 }
 
 TEST_F(DictionaryTest, TableNamesWithQuotesCanBeRead) {
@@ -132,7 +132,7 @@ TEST_F(DictionaryTest, FillStructReadsNamesTypesAndTypeTexts) {
   EXPECT_TRUE(log.Has("[info]\tTDBTableStruct.FillStruct, DBType: Sqlite"));
   EXPECT_TRUE(log.Has("[info]\tTDBTableStruct.FillStruct, GetFieldDBTypes: .books"));
   EXPECT_TRUE(log.Has("[info]\tTDBTableStruct.FillStruct, FetchFieldNamesAndTypes: "
-                      "select * from [books] where 1=0"));
+                      "select * from \"books\" where 1=0"));
 
   tableStruct.TableName = "missing";
   EXPECT_THROW(tableStruct.FillStruct(), Exception);

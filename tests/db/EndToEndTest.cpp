@@ -137,7 +137,7 @@ TEST_F(EndToEndTest, EveryLoadTypeStoresTypedValues) {
     EXPECT_TRUE(converter.Execute());
     EXPECT_EQ(converter.Status().ConvertedCount, 3);
     EXPECT_EQ(converter.Status().ErrorCount, 1);
-    EXPECT_EQ(converter.Status().DestDesc, "To Table: [books]");
+    EXPECT_EQ(converter.Status().DestDesc, "To Table: \"books\"");
     EXPECT_EQ(Books(), kStored);
     EXPECT_EQ(Column("select id from books order by id"), c.idsAfter);
     EXPECT_EQ(ReadFile(reader.badFileName),
@@ -146,7 +146,7 @@ TEST_F(EndToEndTest, EveryLoadTypeStoresTypedValues) {
   }
 }
 
-TEST_F(EndToEndTest, ADestinationSharedByTwoItemsIsEmptiedOnceAndCommittedAtTheEnd) {
+TEST_F(EndToEndTest, ADestinationSharedByTwoItemsIsEmptiedOnceAndCommittedAfterEachItem) {
   Exec("insert into books (id, title) values (10, 'gone')");
   dest.LoadType = "Replace";
   dest.SharedDest = true;
@@ -161,7 +161,8 @@ TEST_F(EndToEndTest, ADestinationSharedByTwoItemsIsEmptiedOnceAndCommittedAtTheE
 
   item.SourceOptions = &firstSource;
   converter.Execute();
-  EXPECT_EQ(Column("select count(*) from books"), std::vector<std::string>{"integer:0"});
+  // The first item's rows are stored when it ends: no later item can lose them.
+  EXPECT_EQ(Column("select count(*) from books"), std::vector<std::string>{"integer:2"});
 
   dest.IsFirstItem = false;
   dest.IsLastItem = true;

@@ -20,7 +20,14 @@ protected:
     Exec("create table t (id INTEGER PRIMARY KEY, name TEXT NOT NULL)");
     Exec("insert into t values (1, 'committed')");
     writer.SetConnection(&Connection());
+    // The lock tests need not wait the full busy timeout.
+    Connection().Disconnect();
+    Connection().SetOption("BusyTimeout", "200");
+    Connection().Connect();
   }
+
+  static constexpr const char* kDestinationFailed =
+      "The destination failed before this row; it is not written.";
 
   ~FailureTest() override {
     if (other)
@@ -50,7 +57,7 @@ protected:
   }
 
   std::string Insert() const {
-    return "insert into [t] ([id],[name]) \r\n  values (:p_id_0,:p_name_0) \r\n\r\n";
+    return "insert into \"t\" (\"id\",\"name\") \r\n  values (:p_id_0,:p_name_0) \r\n\r\n";
   }
 
   // A second connection to the same file.
@@ -87,59 +94,66 @@ TEST_F(FailureTest, AMissingTableFailsWhenItsColumnsAreRead) {
   EXPECT_EQ(MessageOf([&] { StructOf("missing", "Append"); }), "no such table: missing");
 }
 
-TEST_F(FailureTest, AReadOnlyDatabaseRefusesEveryWrite) {
+TEST_F(FailureTest, AReadOnlyDatabaseEndsTheWorkAtTheFirstRow) {
   Connection().Disconnect();
   Connection().SetOption("ReadOnly", "True");
   Connection().Connect();
   Use("Append");
   writer.BeforeWork();
-  EXPECT_EQ(WriteRows(5, 2),
-            std::vector<std::string>(2, Insert() + "attempt to write a readonly database"));
+  EXPECT_EQ(WriteRows(5, 2), (std::vector<std::string>{Insert() + "attempt to write a readonly database",
+                                                       kDestinationFailed}));
   writer.AfterWork();
 
   Use("Replace");
   EXPECT_EQ(MessageOf([&] { writer.BeforeWork(); }),
-            "delete from [t]\r\n\r\nattempt to write a readonly database");
+            "delete from \"t\"\r\n\r\nattempt to write a readonly database");
   EXPECT_EQ(Column("select name from t"), std::vector<std::string>{"text:committed"});
   EXPECT_EQ(IntegrityCheck(), "text:ok");
 }
 
-TEST_F(FailureTest, ALockedDatabaseRefusesRowsUntilTheLockIsGone) {
+TEST_F(FailureTest, ALockThatOutlastsTheBusyTimeoutEndsTheWork) {
   OpenOther();
   OtherExec("BEGIN IMMEDIATE");
   OtherExec("insert into t values (50, 'other')");
 
   Use("Replace");
-  EXPECT_EQ(MessageOf([&] { writer.BeforeWork(); }), "delete from [t]\r\n\r\ndatabase is locked");
+  EXPECT_EQ(MessageOf([&] { writer.BeforeWork(); }), "delete from \"t\"\r\n\r\ndatabase is locked");
+  EXPECT_FALSE(Connection().InTransaction());
 
   Use("Append");
   writer.BeforeWork();
-  EXPECT_EQ(WriteRows(2, 2), std::vector<std::string>(2, Insert() + "database is locked"));
+  EXPECT_EQ(WriteRows(2, 2),
+            (std::vector<std::string>{Insert() + "database is locked", kDestinationFailed}));
   OtherExec("COMMIT");
-  EXPECT_EQ(WriteRows(4, 1), std::vector<std::string>{""});
+  // The work is over: a later row is refused even though the lock is gone.
+  EXPECT_EQ(WriteRows(4, 1), std::vector<std::string>{kDestinationFailed});
   writer.AfterWork();
   EXPECT_EQ(Column("select id from t order by id"),
-            (std::vector<std::string>{"integer:1", "integer:4", "integer:50"}));
+            (std::vector<std::string>{"integer:1", "integer:50"}));
   EXPECT_EQ(IntegrityCheck(), "text:ok");
 }
 
-TEST_F(FailureTest, ACommitThatAReaderBlocksIsReportedWithTheRowsItLost) {
+TEST_F(FailureTest, ACommitThatAReaderBlocksEndsTheWorkAndNamesTheRowsItLost) {
   Use("Append");
   writer.BeforeWork();
   OpenOther();
   OtherExec("BEGIN");
-  OtherExec("select count(*) from t");                               // holds a shared lock
-  EXPECT_EQ(WriteRows(2, 1500), std::vector<std::string>(1500, "")); // the commit at 1000 waits
-  EXPECT_EQ(MessageOf([&] { writer.AfterWork(); }),
-            "database is locked\r\n"
-            "1500 written rows are not stored: their transaction was rolled back.");
+  OtherExec("select count(*) from t"); // holds a shared lock
+  const std::vector<std::string> errors = WriteRows(2, 1500);
+  // Row 1000 fails with the commit; the 999 before it are lost; nothing
+  // is written after it.
+  EXPECT_EQ(std::count(errors.begin(), errors.begin() + 999, ""), 999);
+  EXPECT_EQ(errors[999], "database is locked\r\n"
+                         "999 written rows are not stored: their transaction was rolled back.");
+  EXPECT_EQ(std::count(errors.begin() + 1000, errors.end(), kDestinationFailed), 500);
+  EXPECT_EQ(MessageOf([&] { writer.AfterWork(); }), "(no error)");
   EXPECT_FALSE(Connection().InTransaction());
   OtherExec("COMMIT");
   EXPECT_EQ(Column("select count(*) from t"), std::vector<std::string>{"integer:1"});
   EXPECT_EQ(IntegrityCheck(), "text:ok");
 }
 
-TEST_F(FailureTest, AFullDatabaseKeepsWhatWasCommittedAndReportsWhatItRolledBack) {
+TEST_F(FailureTest, AFullDatabaseKeepsWhatWasCommittedAndEndsTheWork) {
   Exec("create table big (id INTEGER PRIMARY KEY, text TEXT)");
   // Room for the first commit of 1000 rows and a few hundred more.
   Exec("PRAGMA max_page_count = " +
@@ -150,28 +164,32 @@ TEST_F(FailureTest, AFullDatabaseKeepsWhatWasCommittedAndReportsWhatItRolledBack
   const std::string text(400, 'x');
   std::vector<std::string> errors;
   int written = 0;
-  for (int i = 0; i < 5000 && errors.size() < 3; ++i) {
+  int lost = -1;
+  for (int i = 0; i < 5000 && errors.size() < 2; ++i) {
     writer.NewRecord();
     try {
       writer.SetValue(0, std::to_string(i));
       writer.SetValue(1, text);
       writer.Write();
       ++written;
-    } catch (const std::exception& error) {
+    } catch (const EDataWriterFailure& error) {
       errors.push_back(error.what());
+      if (lost < 0)
+        lost = error.LostRows();
     }
   }
-  ASSERT_EQ(errors.size(), 3u);
-  EXPECT_EQ(errors[0], "insert into [big] ([id],[text]) \r\n  values (:p_id_0,:p_text_0) \r\n\r\n"
-                       "database or disk is full");
+  ASSERT_EQ(errors.size(), 2u);
   ASSERT_GT(written, 1000);
-  // The engine may roll the whole open transaction back: every written row
-  // is then either stored or reported as lost, never counted as success.
-  const std::string finish = MessageOf([&] { writer.AfterWork(); });
   const int stored = std::stoi(Column("select count(*) from big")[0].substr(8));
+  // Every written row is either stored or reported as lost; nothing is
+  // stored after the failure.
   EXPECT_GE(stored, 1000);
-  EXPECT_LT(stored, written);
-  EXPECT_EQ(finish, std::to_string(written - stored) +
-                        " written rows are not stored: their transaction was rolled back.");
+  EXPECT_EQ(stored + lost, written);
+  EXPECT_EQ(errors[0], "insert into \"big\" (\"id\",\"text\") \r\n  values (:p_id_0,:p_text_0) \r\n\r\n"
+                       "database or disk is full\r\n" +
+                           std::to_string(lost) +
+                           " written rows are not stored: their transaction was rolled back.");
+  EXPECT_EQ(errors[1], kDestinationFailed);
+  EXPECT_EQ(MessageOf([&] { writer.AfterWork(); }), "(no error)");
   EXPECT_EQ(IntegrityCheck(), "text:ok");
 }

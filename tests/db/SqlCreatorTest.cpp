@@ -84,37 +84,36 @@ TEST(SqlCreatorNames, UniqueNamesCountUpFromTheNumberTheNameEndsIn) {
 
 TEST_F(SqlCreatorTest, LoadTypesGiveTheirStatements) {
   Columns({{"a", ftInteger}, {"b", ftString}});
-  const std::string insert = "insert into [t] ([a],[b]) \r\n  values (:p_a_0,:p_b_0) ";
+  const std::string insert = "insert into \"t\" (\"a\",\"b\") \r\n  values (:p_a_0,:p_b_0) ";
   EXPECT_EQ(WriteSql("Append"), insert);
   EXPECT_EQ(WriteSql("Replace"), insert);
   EXPECT_EQ(WriteSql("REPLACE"), insert);
   EXPECT_EQ(WriteSql(""), insert);
 
   tableStruct.UpdateKey = "A";
-  EXPECT_EQ(WriteSql("Update"), "update [t] set [b]=:p_b_0\r\nwhere [a]=:p_a_0 ");
-  EXPECT_EQ(WriteSql("upsert"), "INSERT OR REPLACE INTO [t] ([a],[b])\r\nVALUES (:p_a_0,:p_b_0)");
-  EXPECT_EQ(creator.BuildTruncateSql(), "truncate table [t]");
-  EXPECT_EQ(creator.BuildDeleteSql(), "delete from [t]");
+  EXPECT_EQ(WriteSql("Update"), "update \"t\" set \"b\"=:p_b_0\r\nwhere \"a\"=:p_a_0 ");
+  EXPECT_EQ(WriteSql("upsert"), "INSERT OR REPLACE INTO \"t\" (\"a\",\"b\")\r\nVALUES (:p_a_0,:p_b_0)");
+  EXPECT_EQ(creator.BuildTruncateSql(), "truncate table \"t\"");
+  EXPECT_EQ(creator.BuildDeleteSql(), "delete from \"t\"");
 }
 
 TEST_F(SqlCreatorTest, AnUpdateOfItsKeyAloneHasAnEmptySetPart) {
   Columns({{"id", ftInteger}});
   tableStruct.UpdateKey = "id";
-  EXPECT_EQ(WriteSql("Update"), "update [t] set \r\nwhere [id]=:p_id_0 ");
+  EXPECT_EQ(WriteSql("Update"), "update \"t\" set \r\nwhere \"id\"=:p_id_0 ");
   EXPECT_TRUE(creator.UpdateKeyIsMapped());
   tableStruct.UpdateKey = "other";
-  EXPECT_EQ(WriteSql("Update"), "update [t] set [id]=:p_id_0\r\n");
+  EXPECT_EQ(WriteSql("Update"), "update \"t\" set \"id\"=:p_id_0\r\n");
   EXPECT_FALSE(creator.UpdateKeyIsMapped());
 }
 
-TEST_F(SqlCreatorTest, NamesAreQuotedOnceAndQualifiedByASchema) {
-  Columns({{"[my col]", ftString}, {"my col", ftString}});
+TEST_F(SqlCreatorTest, NamesAreQuotedOneWayAndQualifiedByASchema) {
+  Columns({{"[my col]", ftString}, {"my \"col\"", ftString}});
   tableStruct.SchemaName = " main ";
   tableStruct.TableName = " books ";
-  EXPECT_EQ(
-      WriteSql("Append"),
-      "insert into [main].[books] ([my col],[my col]) \r\n  values (:p__my_col__0,:p_my_col_0) ");
-  EXPECT_EQ(creator.GetQualifiedTableName(), "[main].[books]");
+  EXPECT_EQ(WriteSql("Append"), "insert into \"main\".\"books\" (\"[my col]\",\"my \"\"col\"\"\") "
+                                "\r\n  values (:p__my_col__0,:p_my__col__0) ");
+  EXPECT_EQ(creator.GetQualifiedTableName(), "\"main\".\"books\"");
 }
 
 TEST_F(SqlCreatorTest, CleanedNamesThatClashGetNumbersAndSubstituteApart) {
@@ -123,9 +122,9 @@ TEST_F(SqlCreatorTest, CleanedNamesThatClashGetNumbersAndSubstituteApart) {
   EXPECT_EQ(creator.GetParamName(0), "p_a_b_0");
   EXPECT_EQ(creator.GetParamName(1), "p_a_b_0_001");
   EXPECT_EQ(creator.SubstituteValue(sql, 0, "x"),
-            "insert into [t] ([a b],[a-b]) \r\n  values ('x',:p_a_b_0_001) ");
+            "insert into \"t\" (\"a b\",\"a-b\") \r\n  values ('x',:p_a_b_0_001) ");
   EXPECT_EQ(creator.SubstituteValue(creator.SubstituteValue(sql, 0, "x"), 1, "y"),
-            "insert into [t] ([a b],[a-b]) \r\n  values ('x','y') ");
+            "insert into \"t\" (\"a b\",\"a-b\") \r\n  values ('x','y') ");
 }
 
 TEST_F(SqlCreatorTest, ColumnsAreClassifiedByTheirFieldTypes) {
@@ -232,19 +231,19 @@ TEST_F(SqlCreatorTest, SubstitutedLiterals) {
 TEST_F(SqlCreatorTest, ABooleanLiteralThatIsNoNumberRaises) {
   Columns({{"f", ftBoolean}});
   const std::string sql = WriteSql("Append");
-  EXPECT_EQ(creator.SubstituteValue(sql, 0, "1"), "insert into [t] ([f]) \r\n  values (1) ");
+  EXPECT_EQ(creator.SubstituteValue(sql, 0, "1"), "insert into \"t\" (\"f\") \r\n  values (1) ");
   EXPECT_THROW(creator.SubstituteValue(sql, 0, "maybe"), Exception);
 }
 
 TEST(SqliteDBHelper, DialectAnswers) {
   TSqliteDBHelper helper;
-  EXPECT_EQ(helper.QuoteName("my col"), "[my col]");
-  EXPECT_EQ(helper.QuoteName("[my col]"), "[my col]");
-  EXPECT_EQ(helper.QuoteName("a[b"), "a[b");
+  EXPECT_EQ(helper.QuoteName("my col"), "\"my col\"");
+  EXPECT_EQ(helper.QuoteName("\"my col\""), "\"\"\"my col\"\"\"");
+  EXPECT_EQ(helper.QuoteName("a[b]; --"), "\"a[b]; --\"");
   EXPECT_EQ(helper.EscapeString("it's 'x'"), "it''s ''x''");
-  EXPECT_EQ(helper.AddLimit("select * from [t]", 100), "select * from [t] limit 100");
-  EXPECT_EQ(helper.GetQualifiedName("", " books "), "[books]");
-  EXPECT_EQ(helper.GetQualifiedName("s", "t"), "[s].[t]");
+  EXPECT_EQ(helper.AddLimit("select * from \"t\"", 100), "select * from \"t\" limit 100");
+  EXPECT_EQ(helper.GetQualifiedName("", " books "), "\"books\"");
+  EXPECT_EQ(helper.GetQualifiedName("s", "t"), "\"s\".\"t\"");
   EXPECT_TRUE(helper.UseTransaction());
   EXPECT_EQ(helper.GetCommitCount(), 1000);
   EXPECT_FALSE(helper.HasStringToDateFunction());
@@ -255,5 +254,5 @@ TEST(SqliteDBHelper, DialectAnswers) {
   EXPECT_EQ(helper.GetBlobTypeName(), "BLOB");
   EXPECT_EQ(helper.GetClobTypeName(), "CLOB");
   EXPECT_EQ(helper.GetUpsertSql("", "t", {":p_a_0", ":p_b_0"}, {"a", "b"}, "a"),
-            "INSERT OR REPLACE INTO [t] ([a],[b])\r\nVALUES (:p_a_0,:p_b_0)");
+            "INSERT OR REPLACE INTO \"t\" (\"a\",\"b\")\r\nVALUES (:p_a_0,:p_b_0)");
 }

@@ -63,19 +63,19 @@ protected:
 
 TEST_F(SqlWriterTest, EachLoadTypeWritesItsStatements) {
   const std::string insert1 =
-      "insert into [books] ([id],[title]) \r\n  values (1,'O''Brien') ;\r\n";
-  const std::string insert2 = "insert into [books] ([id],[title]) \r\n  values (2,null) ;\r\n";
+      "insert into \"books\" (\"id\",\"title\") \r\n  values (1,'O''Brien') ;\r\n";
+  const std::string insert2 = "insert into \"books\" (\"id\",\"title\") \r\n  values (2,null) ;\r\n";
   const struct {
     std::string loadType;
     std::string script;
   } cases[] = {
-      {"Replace", "delete from [books];\r\n" + insert1 + insert2},
-      {"REPLACE", "delete from [books];\r\n" + insert1 + insert2},
+      {"Replace", "delete from \"books\";\r\n" + insert1 + insert2},
+      {"REPLACE", "delete from \"books\";\r\n" + insert1 + insert2},
       {"Append", insert1 + insert2},
-      {"Update", "update [books] set [title]='O''Brien'\r\nwhere [id]=1 ;\r\n"
-                 "update [books] set [title]=null\r\nwhere [id]=2 ;\r\n"},
-      {"Upsert", "INSERT OR REPLACE INTO [books] ([id],[title])\r\nVALUES (1,'O''Brien');\r\n"
-                 "INSERT OR REPLACE INTO [books] ([id],[title])\r\nVALUES (2,null);\r\n"},
+      {"Update", "update \"books\" set \"title\"='O''Brien'\r\nwhere \"id\"=1 ;\r\n"
+                 "update \"books\" set \"title\"=null\r\nwhere \"id\"=2 ;\r\n"},
+      {"Upsert", "INSERT OR REPLACE INTO \"books\" (\"id\",\"title\")\r\nVALUES (1,'O''Brien');\r\n"
+                 "INSERT OR REPLACE INTO \"books\" (\"id\",\"title\")\r\nVALUES (2,null);\r\n"},
   };
   for (const auto& c : cases) {
     Use(StructOf("books", c.loadType, {"id", "title"}, "id"));
@@ -104,14 +104,14 @@ TEST_F(SqlWriterTest, TheScriptRunsAgainstTheTable) {
   EXPECT_EQ(errors[3], "TSqlWriter.SetValue price\r\n'abc' gives no valid SQL literal: abc");
   EXPECT_EQ(errors[4], "TSqlWriter.SetValue price\r\n'1); delete from books; --' gives no "
                        "valid SQL literal: 1); delete from books; --");
-  EXPECT_EQ(ReadFile(out), "delete from [books];\r\n"
-                           "insert into [books] ([id],[title],[born],[price],[ok]) \r\n"
+  EXPECT_EQ(ReadFile(out), "delete from \"books\";\r\n"
+                           "insert into \"books\" (\"id\",\"title\",\"born\",\"price\",\"ok\") \r\n"
                            "  values (1,null,'2021-03-15',1234.5,1) ;\r\n"
-                           "insert into [books] ([id],[title],[born],[price],[ok]) \r\n"
+                           "insert into \"books\" (\"id\",\"title\",\"born\",\"price\",\"ok\") \r\n"
                            "  values (2,'two\r\nlines; ''quoted''',null,null,null) ;\r\n"
-                           "insert into [books] ([id],[title],[born],[price],[ok]) \r\n"
+                           "insert into \"books\" (\"id\",\"title\",\"born\",\"price\",\"ok\") \r\n"
                            "  values (3,'Tom ''& Jerry',null,12,0) ;\r\n"
-                           "insert into [books] ([id],[title],[born],[price],[ok]) \r\n"
+                           "insert into \"books\" (\"id\",\"title\",\"born\",\"price\",\"ok\") \r\n"
                            "  values (5,'Gr\xC3\xBC\xC3\x9F"
                            "e',null,null,0) ;\r\n");
 
@@ -129,9 +129,9 @@ TEST_F(SqlWriterTest, TheScriptRunsAgainstTheTable) {
 TEST_F(SqlWriterTest, AValueIsNeverTakenForAPlaceholder) {
   Use(StructOf("books", "Append", {"title", "born"}));
   WriteRows({{":p_born_0", "2021-03-15"}, {"a:p_born_0b", ""}});
-  EXPECT_EQ(ReadFile(out), "insert into [books] ([title],[born]) \r\n"
+  EXPECT_EQ(ReadFile(out), "insert into \"books\" (\"title\",\"born\") \r\n"
                            "  values (':p_born_0','2021-03-15') ;\r\n"
-                           "insert into [books] ([title],[born]) \r\n"
+                           "insert into \"books\" (\"title\",\"born\") \r\n"
                            "  values ('a:p_born_0b',null) ;\r\n");
 }
 
@@ -143,7 +143,7 @@ TEST_F(SqlWriterTest, AColumnWithoutValueIsNull) {
   writer.Write();
   EXPECT_THROW(writer.SetValue(2, "x"), Exception);
   writer.AfterWork();
-  EXPECT_EQ(ReadFile(out), "insert into [books] ([id],[title]) \r\n  values (1,null) ;\r\n");
+  EXPECT_EQ(ReadFile(out), "insert into \"books\" (\"id\",\"title\") \r\n  values (1,null) ;\r\n");
 }
 
 TEST_F(SqlWriterTest, SampleFormatsFillWhatTheUserDidNotChoose) {
@@ -152,7 +152,7 @@ TEST_F(SqlWriterTest, SampleFormatsFillWhatTheUserDidNotChoose) {
   current->DateFormats.SetValue("born", "dd/mm/yyyy");  // chosen
   current->DateFormats.SetValue("died", "auto detect"); // detected
   WriteRows({{"01/02/2021", "03/04/2021"}}, {{"12/25/2021", "12/25/2021"}});
-  EXPECT_EQ(ReadFile(out), "insert into [books] ([born],[died]) \r\n"
+  EXPECT_EQ(ReadFile(out), "insert into \"books\" (\"born\",\"died\") \r\n"
                            "  values ('2021-02-01','2021-03-04') ;\r\n");
   EXPECT_EQ(current->DateFormats.Value("born"), "dd/mm/yyyy");
   EXPECT_EQ(current->DateFormats.Value("died"), "mm/dd/yyyy");
@@ -164,13 +164,13 @@ TEST_F(SqlWriterTest, TheEarlierFileIsKeptAsBak) {
   Use(StructOf("books", "Append", {"id"}));
   WriteRows({{"1"}});
   EXPECT_EQ(ReadFile(out + ".bak"), "earlier");
-  EXPECT_EQ(ReadFile(out), "insert into [books] ([id]) \r\n  values (1) ;\r\n");
+  EXPECT_EQ(ReadFile(out), "insert into \"books\" (\"id\") \r\n  values (1) ;\r\n");
 }
 
 TEST_F(SqlWriterTest, Encodings) {
-  const std::string text = "insert into [books] ([title]) \r\n  values ('Gr\xC3\xBC\xC3\x9F"
+  const std::string text = "insert into \"books\" (\"title\") \r\n  values ('Gr\xC3\xBC\xC3\x9F"
                            "e \xE2\x82\xAC') ;\r\n";
-  const std::u16string text16 = u"insert into [books] ([title]) \r\n  values ('Gr\u00FC\u00DFe "
+  const std::u16string text16 = u"insert into \"books\" (\"title\") \r\n  values ('Gr\u00FC\u00DFe "
                                 u"\u20AC') ;\r\n";
   const struct {
     std::string encoding;
@@ -240,8 +240,8 @@ TEST_F(SqlWriterTest, TheDestinationOptionsChooseTheSqlWriterForAnOutputFile) {
   sqlWriter.AfterWork();
   EXPECT_EQ(ReadFile(folder.Path("scripts/books.sql")),
             "\xEF\xBB\xBF"
-            "delete from [books];\r\n"
-            "insert into [books] ([id],[born]) \r\n  values (4,'2020-01-31') ;\r\n");
+            "delete from \"books\";\r\n"
+            "insert into \"books\" (\"id\",\"born\") \r\n  values (4,'2020-01-31') ;\r\n");
   EXPECT_EQ(Rows("select id, title from books"), (TRows{{"integer:9", "text:kept"}}));
 
   options.TableOptions.SqlFile.clear();

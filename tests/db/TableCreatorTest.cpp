@@ -170,7 +170,7 @@ TEST_F(TableCreatorTest, TypesAndCapabilities) {
   const TTableInfo info = Describe("t", {{"a", ""}});
   withSetting.SetTableInfo(&info);
   withSetting.BuildSql();
-  EXPECT_EQ(withSetting.Statement(), "create table [t] (\r\n[a] TEXT\r\n)");
+  EXPECT_EQ(withSetting.Statement(), "create table \"t\" (\r\n\"a\" TEXT\r\n)");
 }
 
 TEST_F(TableCreatorTest, TheCreatorIsFoundByDatabaseType) {
@@ -188,9 +188,9 @@ TEST_F(TableCreatorTest, TheCreatorIsFoundByDatabaseType) {
 TEST_F(TableCreatorTest, AnAutoIncrementKeyIsWrittenInline) {
   const TTableInfo info =
       Describe("books", {{"id", "INTEGER", true, true}, {"title", "NVARCHAR(255)"}});
-  EXPECT_EQ(Build(info), "create table [books] (\r\n"
-                         "[id] INTEGER not null  PRIMARY KEY AUTOINCREMENT,\r\n"
-                         "[title] NVARCHAR(255)\r\n"
+  EXPECT_EQ(Build(info), "create table \"books\" (\r\n"
+                         "\"id\" INTEGER not null  PRIMARY KEY AUTOINCREMENT,\r\n"
+                         "\"title\" NVARCHAR(255)\r\n"
                          ")");
   EXPECT_TRUE(creator.ExtraStatements().empty());
   EXPECT_EQ(creator.GetSql(), creator.Statement() + "\r\n");
@@ -201,25 +201,24 @@ TEST_F(TableCreatorTest, KeysWithoutAutoIncrementBecomeAConstraint) {
       "books",
       {{"a", "INTEGER", true}, {"b", "NVARCHAR(255)", true}, {"c", "REAL", false, false, true}});
   // "Not Null" ticked on c does not reach the statement.
-  EXPECT_EQ(Build(info), "create table [books] (\r\n"
-                         "[a] INTEGER not null ,\r\n"
-                         "[b] NVARCHAR(255) not null ,\r\n"
-                         "[c] REAL,\r\n"
-                         "CONSTRAINT pk_books PRIMARY KEY([a],[b])\r\n"
+  EXPECT_EQ(Build(info), "create table \"books\" (\r\n"
+                         "\"a\" INTEGER not null ,\r\n"
+                         "\"b\" NVARCHAR(255) not null ,\r\n"
+                         "\"c\" REAL,\r\n"
+                         "CONSTRAINT \"pk_books\" PRIMARY KEY(\"a\",\"b\")\r\n"
                          ")");
 
-  // The constraint's name: blanks removed, "-" made "_"; a name that is
-  // no plain identifier is quoted.
+  // The constraint's name: blanks removed, "-" made "_"; quoted like
+  // every other name.
   EXPECT_NE(Build(Describe("my-books x", {{"a", "INTEGER", true}}))
-                .find("CONSTRAINT pk_my_booksx PRIMARY KEY([a])"),
+                .find("CONSTRAINT \"pk_my_booksx\" PRIMARY KEY(\"a\")"),
             std::string::npos);
   EXPECT_NE(Build(Describe("v1.0", {{"a", "INTEGER", true}}))
-                .find("CONSTRAINT [pk_v1.0] PRIMARY KEY([a])"),
+                .find("CONSTRAINT \"pk_v1.0\" PRIMARY KEY(\"a\")"),
             std::string::npos);
-  // So is an index name that is not.
   Build(Describe("my-books", {{"a", "INTEGER"}}, {{"ix", "a", "NON_UNIQUE"}}));
   EXPECT_EQ(creator.ExtraStatements(),
-            std::vector<std::string>{"create index [ix_my-books] on [my-books] ([a])"});
+            std::vector<std::string>{"create index \"ix_my-books\" on \"my-books\" (\"a\")"});
 }
 
 TEST_F(TableCreatorTest, IndexesDefaultsAndDerivedNotNull) {
@@ -233,18 +232,18 @@ TEST_F(TableCreatorTest, IndexesDefaultsAndDerivedNotNull) {
                                     {"ux", "email", "UNIQUE"},
                                     {"by title", "title,code", "UNIQUE"},
                                     {"pkx", "code,id", "UNIQUE"}});
-  EXPECT_EQ(Build(info), "create table [books] (\r\n"
-                         "[id] INTEGER not null ,\r\n"
-                         "[code] NVARCHAR(255),\r\n"
-                         "[email] NVARCHAR(255) not null ,\r\n"
-                         "[title] NVARCHAR(255) DEFAULT 'O''Brien' ,\r\n"
-                         "CONSTRAINT pk_books PRIMARY KEY([id])\r\n"
+  EXPECT_EQ(Build(info), "create table \"books\" (\r\n"
+                         "\"id\" INTEGER not null ,\r\n"
+                         "\"code\" NVARCHAR(255),\r\n"
+                         "\"email\" NVARCHAR(255) not null ,\r\n"
+                         "\"title\" NVARCHAR(255) DEFAULT 'O''Brien' ,\r\n"
+                         "CONSTRAINT \"pk_books\" PRIMARY KEY(\"id\")\r\n"
                          ")");
   const std::vector<std::string> indexes = {
-      "create index idx_books on [books] ([code])",
-      "create index BOOKS_IDX on [books] ([title])",
-      "create unique index ux_books on [books] ([email])",
-      "create unique index bytitle_books on [books] ([title],[code])",
+      "create index \"idx_books\" on \"books\" (\"code\")",
+      "create index \"BOOKS_IDX\" on \"books\" (\"title\")",
+      "create unique index \"ux_books\" on \"books\" (\"email\")",
+      "create unique index \"bytitle_books\" on \"books\" (\"title\",\"code\")",
   }; // pkx includes the key column id: no statement
   EXPECT_EQ(creator.ExtraStatements(), indexes);
   EXPECT_EQ(creator.GetSql(), creator.Statement() + "\r\n" + indexes[0] + "\r\n" + indexes[1] +
@@ -259,17 +258,17 @@ TEST_F(TableCreatorTest, ColumnNamesAreMadeUnique) {
        std::vector<std::string>{"a", "a_2", "A", "a", long255, long255 + "y"})
     info.ColumnNames.Add(name);
   info.ColumnTypes.SetValue(long255 + "y", "INTEGER");
-  EXPECT_EQ(Build(info), "create table [t] (\r\n"
-                         "[a] NVARCHAR(255),\r\n"
-                         "[a_2] NVARCHAR(255),\r\n"
-                         "[A_3] NVARCHAR(255),\r\n"
-                         "[a_4] NVARCHAR(255),\r\n"
-                         "[" +
+  EXPECT_EQ(Build(info), "create table \"t\" (\r\n"
+                         "\"a\" NVARCHAR(255),\r\n"
+                         "\"a_2\" NVARCHAR(255),\r\n"
+                         "\"A_3\" NVARCHAR(255),\r\n"
+                         "\"a_4\" NVARCHAR(255),\r\n"
+                         "\"" +
                              long255 +
-                             "] NVARCHAR(255),\r\n"
-                             "[" +
+                             "\" NVARCHAR(255),\r\n"
+                             "\"" +
                              Repeat("x", 253) +
-                             "_2] INTEGER\r\n"
+                             "_2\" INTEGER\r\n"
                              ")");
 }
 
@@ -281,14 +280,14 @@ TEST_F(TableCreatorTest, NamesAndValuesNeverBreakTheStatement) {
                                     {"a]b", "TEXT", false, false, false, "x'; drop"},
                                     {"[c]", "REAL"}},
                                    {{"ix", "a]b", "NON_UNIQUE"}});
-  EXPECT_EQ(Build(info), "create table [order] (\r\n"
-                         "[primary key] INTEGER not null ,\r\n"
+  EXPECT_EQ(Build(info), "create table \"order\" (\r\n"
+                         "\"primary key\" INTEGER not null ,\r\n"
                          "\"a]b\" TEXT DEFAULT 'x''; drop' ,\r\n"
-                         "[c] REAL,\r\n"
-                         "CONSTRAINT pk_order PRIMARY KEY([primary key])\r\n"
+                         "\"[c]\" REAL,\r\n"
+                         "CONSTRAINT \"pk_order\" PRIMARY KEY(\"primary key\")\r\n"
                          ")");
   EXPECT_EQ(creator.ExtraStatements(),
-            std::vector<std::string>{"create index ix_order on [order] (\"a]b\")"});
+            std::vector<std::string>{"create index \"ix_order\" on \"order\" (\"a]b\")"});
 }
 
 TEST_F(TableCreatorTest, IndexNamesThatMeetGetARandomEnding) {
@@ -296,9 +295,9 @@ TEST_F(TableCreatorTest, IndexNamesThatMeetGetARandomEnding) {
                                    {{"idx", "a", "NON_UNIQUE"}, {"idx_books", "b", "NON_UNIQUE"}});
   Build(info);
   ASSERT_EQ(creator.ExtraStatements().size(), 2u);
-  EXPECT_EQ(creator.ExtraStatements()[0], "create index idx_books on [books] ([a])");
+  EXPECT_EQ(creator.ExtraStatements()[0], "create index \"idx_books\" on \"books\" (\"a\")");
   EXPECT_TRUE(std::regex_match(creator.ExtraStatements()[1],
-                               std::regex(R"(create index idx_bo_\d\d? on \[books\] \(\[b\]\))")))
+                               std::regex(R"(create index "idx_bo_\d\d?" on "books" \("b"\))")))
       << creator.ExtraStatements()[1];
 }
 
@@ -527,8 +526,8 @@ TEST_F(CreateTableTest, ARejectedTableRunsNoIndexStatement) {
   Exec("create table books (x INTEGER)");
   const std::string preview =
       helper.PreviewSql("", "books", {{"a", "INTEGER"}}, {{"ix", "a", "NON_UNIQUE"}});
-  EXPECT_EQ(preview, "create table [books] (\r\n[a] INTEGER\r\n)\r\n"
-                     "create index ix_books on [books] ([a])\r\n");
+  EXPECT_EQ(preview, "create table \"books\" (\r\n\"a\" INTEGER\r\n)\r\n"
+                     "create index \"ix_books\" on \"books\" (\"a\")\r\n");
   try {
     helper.CreateFromForm("", "books", {{"a", "INTEGER"}}, {{"ix", "a", "NON_UNIQUE"}});
     FAIL();
@@ -546,11 +545,11 @@ TEST_F(CreateTableTest, AwkwardNamesAndValuesStillCreateTheTable) {
                                      {"[c]", "REAL"}},
                                     {{"ix", "a]b", "NON_UNIQUE"}}));
   Exec("insert into [order] ([primary key]) values (7)");
-  EXPECT_EQ(Rows("select * from [order]"),
+  EXPECT_EQ(Rows("select * from \"order\""),
             (std::vector<std::vector<std::string>>{
                 {"integer:7", "text:x'; drop table order; --", "null:"}}));
   auto info = factory.GetDictionary().GetTableInfo("", "order");
-  EXPECT_EQ(info->ColumnNames.Items(), (std::vector<std::string>{"primary key", "a]b", "c"}));
+  EXPECT_EQ(info->ColumnNames.Items(), (std::vector<std::string>{"primary key", "a]b", "[c]"}));
   EXPECT_TRUE(info->IsPrimaryKey("primary key"));
   EXPECT_EQ(info->IndexColumns.Value("ix_order"), "a]b");
 }

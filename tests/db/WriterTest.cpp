@@ -134,7 +134,7 @@ TEST_F(WriterTest, AFailedStatementGivesTheStatementAnEmptyLineAndTheMessage) {
   Use(std::move(tableStruct));
   RecordingLog log;
   const auto errors = WriteRows({{"1", "a", "03/15/2021"}, {"1", "b", "03/16/2021"}});
-  EXPECT_EQ(errors[1], "insert into [u] ([id],[name],[born]) \r\n"
+  EXPECT_EQ(errors[1], "insert into \"u\" (\"id\",\"name\",\"born\") \r\n"
                        "  values (:p_id_0,:p_name_0,:p_born_0) \r\n"
                        "\r\n"
                        "UNIQUE constraint failed: u.id");
@@ -164,7 +164,7 @@ TEST_F(WriterTest, AMappedColumnTheTableLacksFailsBeforeAnyRow) {
     writer.BeforeWork();
     FAIL() << "BeforeWork accepted a column the table does not have";
   } catch (const Exception& error) {
-    EXPECT_EQ(error.Message(), "insert into [t] ([i],[nope]) \r\n"
+    EXPECT_EQ(error.Message(), "insert into \"t\" (\"i\",\"nope\") \r\n"
                                "  values (:p_i_0,:p_nope_0) \r\n"
                                "\r\n"
                                "table t has no column named nope");
@@ -225,7 +225,7 @@ TEST_F(WriterTest, LoadTypes) {
   EXPECT_EQ(Column("select count(*) from k"), std::vector<std::string>{"integer:0"});
 }
 
-TEST_F(WriterTest, TheTableIsEmptiedByADeleteWhenTheTruncateFails) {
+TEST_F(WriterTest, TheTableIsEmptiedByADeleteInTheFirstTransaction) {
   Exec("insert into t (i) values (1)");
   Use(StructOf("t", "Replace", {"i"}));
   std::vector<std::string> statements;
@@ -239,8 +239,11 @@ TEST_F(WriterTest, TheTableIsEmptiedByADeleteWhenTheTruncateFails) {
       &statements);
   WriteRows({{"5"}});
   sqlite3_trace_v2(Connection().Handle(), 0, nullptr, nullptr);
-  ASSERT_GE(statements.size(), 2u);
-  EXPECT_EQ(statements[0], "delete from [t]"); // "truncate table [t]" does not even compile
+  // The DELETE runs inside the transaction of the first rows ("truncate
+  // table" does not even compile).
+  ASSERT_GE(statements.size(), 3u);
+  EXPECT_EQ(statements[0], "BEGIN");
+  EXPECT_EQ(statements[1], "delete from \"t\"");
   EXPECT_EQ(Column("select i from t"), std::vector<std::string>{"integer:5"});
 }
 
@@ -297,8 +300,8 @@ TEST_F(WriterTest, DescNamesTheTableAndSamplesAreReadOnlyForAutoDetection) {
   Exec("create table books (title TEXT, born DATE)");
   auto tableStruct = StructOf("books", "Append");
   Use(std::move(tableStruct));
-  EXPECT_EQ(writer.Desc(), "To Table: [books]");
-  EXPECT_EQ(GetWriterInfo(writer), "DataWriter class TSqliteWriter\r\n Desc: To Table: [books]");
+  EXPECT_EQ(writer.Desc(), "To Table: \"books\"");
+  EXPECT_EQ(GetWriterInfo(writer), "DataWriter class TSqliteWriter\r\n Desc: To Table: \"books\"");
   EXPECT_FALSE(writer.NeedInitBySourceTableStruct());
   EXPECT_FALSE(writer.IsBatch());
   EXPECT_EQ(writer.BatchText(), "");

@@ -29,7 +29,11 @@ public:
     gotoCalls.push_back(index);
     FRecordIndex = index;
   }
-  bool HasNext() override { return FOpen && FRecordIndex >= 1 && FRecordIndex <= RowCount(); }
+  bool HasNext() override {
+    if (FRecordIndex == failHasNextAt)
+      throw Exception("the source broke off");
+    return FOpen && FRecordIndex >= 1 && FRecordIndex <= RowCount();
+  }
   void Next() override {
     if (failNextAt.contains(FRecordIndex)) {
       if (!stuckOnFailure)
@@ -58,6 +62,7 @@ public:
   std::set<int> failValueAt; // record indexes whose values cannot be read
   std::set<int> failNextAt;  // record indexes that Next cannot leave cleanly
   bool stuckOnFailure = false;
+  int failHasNextAt = -1; // the record index at which the source breaks off
   std::string badFileName;
 
   // What happened.

@@ -6,6 +6,7 @@
 
 #include "convert/UDataReader.h"
 #include "convert/USourceOptions.h"
+#include "platform/Exception.h"
 
 namespace testsupport {
 
@@ -14,6 +15,10 @@ public:
   explicit TReaderSourceOptions(TDataReader& reader) : FReader(reader) {}
   TDataReader& DataReader() override { return FReader; }
   void NewDataReader() override {}
+  void BeforePrepare() override {
+    if (failPrepare)
+      throw Exception("the source cannot be prepared");
+  }
   void ConfigDataReader() override {}
   void ReadStructure() override {}
   std::string GetSourceName() const override { return "memory"; }
@@ -21,6 +26,8 @@ public:
   void SetSourceName(const std::string&) override {}
   void SetParam(const std::string&, const std::string&) override {}
   void GetParam(const std::string&, std::string&) const override {}
+
+  bool failPrepare = false;
 
 private:
   TDataReader& FReader;

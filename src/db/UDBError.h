@@ -1,0 +1,21 @@
+// A failure reported by the database engine: its message, and the engine's
+// result code so that callers can tell a refused row (a constraint, a type)
+// from a database that cannot go on (locked, full, read-only, damaged).
+#pragma once
+
+#include "platform/Exception.h"
+
+class EDatabaseError : public Exception {
+public:
+  EDatabaseError(const std::string& message, int resultCode)
+      : Exception(message), FResultCode(resultCode) {}
+
+  // The engine's extended result code.
+  int ResultCode() const { return FResultCode; }
+  // The failure concerns the database as a whole, not the statement's
+  // values: every further write would fail the same way or wait for it.
+  bool IsDatabaseFailure() const;
+
+private:
+  int FResultCode;
+};
