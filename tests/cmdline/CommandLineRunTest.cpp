@@ -1,5 +1,6 @@
 // The whole program run in-process from name=value arguments: exit code
 // and log text out.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -44,13 +45,15 @@ protected:
   }
 
   // A one-file session into table t; extra lines go into its section.
+  // LoadType: 0 Append, 1 Replace, 2 Update, 3 Upsert.
   std::string WriteSession(const std::string& name, const std::string& extra,
-                           const std::string& table = "t") {
+                           const std::string& table = "t", int loadType = 0) {
     return folder.WriteFile(name, "[Load]\r\nConvertType=RdfToTable\r\nSourceType=Rdf\r\n"
                                   "DestType=Table\r\nSourceFile=" +
                                       folder.Path("data.nt") +
                                       "\r\nRdfDataMode=S-P-O\r\nDestTable=" + table +
-                                      "\r\nLoadType=0\r\n" + extra);
+                                      "\r\nLoadType=" + std::to_string(loadType) + "\r\n" +
+                                      extra);
   }
 
   // Runs the program with the arguments (and a log file).
@@ -64,6 +67,9 @@ protected:
   std::string Log() const { return ReadFile(log); }
   bool Logged(const std::string& line) const {
     return Log().find(line + "\r\n") != std::string::npos;
+  }
+  static int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   }
 
   TempFolder folder;
@@ -173,6 +179,77 @@ TEST_F(CommandLineRunTest, RejectedRecordsAndBrokenSessions) {
   std::filesystem::remove(log);
   EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + broken}), 1);
   EXPECT_TRUE(Logged("[error]\tTTableDestOptions.LoadFromFile, Parse Fields Error."));
+}
+
+TEST_F(CommandLineRunTest, EveryFailedItemFailsTheRun) {
+  Sql("create table p (name text, note text)");
+  struct Case {
+    std::string extra;
+    std::string table;
+    int loadType;
+    std::string logged;
+  } cases[] = {
+      {"UpdateKey=note\r\n", "t", 2, "Please check Update Key: note"},
+      {"DestFields=subject;text;;|predicate;text;;|nme;text;;\r\n", "t", 0,
+       "table t has no column named nme"},
+      {"LogFile=" + folder.Path("data.nt") + "\r\n", "t", 0,
+       "Log File can not set to Source Data File."},
+      {"LoadRowsType=Part\r\nSkipRows=10\r\nLoadRows=5\r\n", "t", 0,
+       "Error: Skip rows (10) >= Total rows (2)"},
+      {"DestFields=name;text;;|note;text;;\r\n", "p", 0,
+       "ReadColumnCount: 3 > WriteColumnCount: 2"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(log);
+    const std::string session = WriteSession("failing.rif", c.extra, c.table, c.loadType);
+    EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 1) << c.logged << Log();
+    EXPECT_TRUE(Logged("] Convert Failed")) << c.logged;
+    EXPECT_NE(Log().find(c.logged), std::string::npos) << c.logged << "\n" << Log();
+  }
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(CommandLineRunTest, RowsALockedDatabaseRefusesAreCountedAsNotStored) {
+  std::string triples;
+  for (int i = 0; i < 2500; ++i)
+    triples += "<http://ex.org/s" + std::to_string(i) + "> <http://ex.org/p> \"" +
+               std::to_string(i) + "\" .\n";
+  folder.WriteFile("data.nt", triples);
+  // Another process reads inside a transaction: no commit can get through.
+  sqlite3* reader = nullptr;
+  sqlite3_open(database.c_str(), &reader);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; select count(*) from t;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + folder.Path("good.rif")}), 1);
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  EXPECT_EQ(Count(), 0);
+  // Read 1000: the row whose commit failed is rejected, the 999 before it
+  // are not stored; nothing after them was written.
+  EXPECT_TRUE(Logged("] 0 records stored.  1 rows can not convert.  999 written rows are not "
+                     "stored."))
+      << Log();
+  EXPECT_NE(Log().find("database is locked"), std::string::npos);
+  EXPECT_TRUE(Logged("] Total Convert Records: 0"));
+  EXPECT_EQ(LineCount(ReadFile(folder.Path("data_bad.txt"))), 1 + 1000); // a header, then the rows
+}
+
+TEST_F(CommandLineRunTest, ATransactionTheTableRollsBackLosesNoRowSilently) {
+  Sql("create table r (subject text primary key on conflict rollback, predicate text, object text)");
+  folder.WriteFile("data.nt", std::string(kTriples) + "<http://ex.org/a> <http://ex.org/p> \"3\" .\n");
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + WriteSession("r.rif", "", "r")}), 1);
+  EXPECT_TRUE(Logged("] 0 records stored.  1 rows can not convert.  2 written rows are not "
+                     "stored."))
+      << Log();
+  EXPECT_EQ(LineCount(ReadFile(folder.Path("data_bad.txt"))), 1 + 3);
+}
+
+TEST_F(CommandLineRunTest, AReplaceThatCannotWriteKeepsTheOldRows) {
+  Sql("insert into t values ('old', 'old', 'old')");
+  const std::string session = WriteSession(
+      "replace.rif", "DestFields=subject;text;;|predicate;text;;|objekt;text;;\r\n", "t", 1);
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 1);
+  EXPECT_EQ(Count(), 1);
 }
 
 TEST_F(CommandLineRunTest, HelpIsNoConversion) {

@@ -6,6 +6,7 @@
 #include "DBFixture.h"
 #include "db/USqliteWriter.h"
 #include "platform/Exception.h"
+#include "support/ErrorMessage.h"
 #include "support/RecordingLog.h"
 
 using namespace dbtest;
@@ -50,7 +51,9 @@ TEST_F(WriterTest, ValuesAreBoundByTheGroupOfTheirColumnType) {
       {"i", "(42)", "integer:42"}, // parentheses do not make it negative
       {"i", " 7 ", "integer:7"},
       {"i", "1,234", "integer:1234"},
-      {"i", "12345678901", "integer:12345678901"}, // bound as text, stored by affinity
+      {"i", "12345678901", "integer:12345678901"},
+      {"i", "-9223372036854775808", "integer:-9223372036854775808"},
+      {"i", "123456789012345678901", "real:1.23456789012346e+20"}, // beyond 64 bits: by affinity
       {"i", "", "null:"},
       {"i", "n/a", "null:"},
       {"i", "--", "null:"},
@@ -115,6 +118,8 @@ TEST_F(WriterTest, AValueThatCannotBeBoundFailsItsRowOnly) {
                                  {"1", "1", "x"},
                                  {"3.5", "1", "1"},
                                  {"NULL", "1", "1"},
+                                 {"not a number", "1", "1"},
+                                 {"2020-01-02", "1", "1"},
                                  {"2", "no", "0.5"}});
   EXPECT_EQ(errors,
             (std::vector<std::string>{
@@ -122,7 +127,10 @@ TEST_F(WriterTest, AValueThatCannotBeBoundFailsItsRowOnly) {
                 "TOneByOneExecutor.SetValue b\r\n'maybe' is not a valid boolean value",
                 "TOneByOneExecutor.SetValue r\r\n'x' is not a valid floating point value",
                 "TOneByOneExecutor.SetValue i\r\n'3.5' is not a valid integer value",
-                "TOneByOneExecutor.SetValue i\r\n'NULL' is not a valid integer value", ""}));
+                "TOneByOneExecutor.SetValue i\r\n'NULL' is not a valid integer value",
+                // Long texts are no numbers either.
+                "TOneByOneExecutor.SetValue i\r\n'not a number' is not a valid integer value",
+                "TOneByOneExecutor.SetValue i\r\n'2020-01-02' is not a valid integer value", ""}));
   EXPECT_EQ(Rows("select i, b, r from t"),
             (std::vector<std::vector<std::string>>{{"integer:2", "integer:0", "real:0.5"}}));
 }
@@ -223,6 +231,57 @@ TEST_F(WriterTest, LoadTypes) {
   EXPECT_EQ(Column("select id from k"), std::vector<std::string>{"integer:7"});
   WriteRows({}); // no rows: still emptied
   EXPECT_EQ(Column("select count(*) from k"), std::vector<std::string>{"integer:0"});
+}
+
+TEST_F(WriterTest, EveryLoadTypeTakesAnyTableAndColumnName) {
+  // Quotes, brackets, a statement end, a comment start and blanks: names
+  // that once ended an identifier early or hid SQL of their own.
+  const std::string table = "we\"ird' [t]; --x";
+  const std::vector<std::string> columns = {"a\"b", "c'd", "[e]", "f;g", "h -- i", "j]k"};
+  Exec("create table \"we\"\"ird' [t]; --x\" (\"a\"\"b\" INTEGER PRIMARY KEY, \"c'd\" TEXT, "
+       "\"[e]\" TEXT, \"f;g\" TEXT, \"h -- i\" TEXT, \"j]k\" TEXT)");
+  Exec("create table other (secret TEXT)");
+  Exec("insert into other values ('do not copy')");
+  const std::string select =
+      "select \"a\"\"b\" || '/' || \"c'd\" || '/' || \"[e]\" || '/' || \"f;g\" || '/' || "
+      "\"h -- i\" || '/' || \"j]k\" from \"we\"\"ird' [t]; --x\" order by 1";
+  struct Case {
+    const char* loadType;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> stored;
+  } cases[] = {
+      {"Append", {{"1", "x", "y", "z", "u", "v"}}, {"text:1/x/y/z/u/v"}},
+      {"Update", {{"1", "X", "Y", "Z", "U", "V"}}, {"text:1/X/Y/Z/U/V"}},
+      {"Upsert", {{"1", "p", "q", "r", "s", "t"}, {"2", "a", "b", "c", "d", "e"}},
+       {"text:1/p/q/r/s/t", "text:2/a/b/c/d/e"}},
+      {"Replace", {{"3", "k", "l", "m", "n", "o"}}, {"text:3/k/l/m/n/o"}},
+  };
+  for (const auto& c : cases) {
+    Use(StructOf(table, c.loadType, columns, "a\"b"));
+    EXPECT_EQ(WriteRows(c.rows), std::vector<std::string>(c.rows.size())) << c.loadType;
+    EXPECT_EQ(Column(select), c.stored) << c.loadType;
+  }
+  EXPECT_EQ(Column("select secret from other"), std::vector<std::string>{"text:do not copy"});
+}
+
+TEST_F(WriterTest, AReplaceThatFailsBeforeItsFirstCommitKeepsTheOldRows) {
+  Exec("create table k (id INTEGER PRIMARY KEY, name TEXT)");
+  Exec("insert into k values (1, 'old')");
+  // A column the table lacks: the statement is refused before anything is deleted.
+  Use(StructOf("k", "Replace", {"id", "nme"}));
+  EXPECT_NE(MessageOf([&] { writer.BeforeWork(); }).find("table k has no column named nme"),
+            std::string::npos);
+  EXPECT_EQ(Column("select name from k"), std::vector<std::string>{"text:old"});
+  // The rows of a Replace that breaks off before its first commit are lost,
+  // and with them the deletion.
+  Use(StructOf("k", "Replace", {"id", "name"}));
+  writer.BeforeWork();
+  writer.NewRecord();
+  writer.SetValue(0, "2");
+  writer.SetValue(1, "new");
+  writer.Write();
+  Connection().Rollback(); // what a killed process leaves behind
+  EXPECT_EQ(Column("select name from k"), std::vector<std::string>{"text:old"});
 }
 
 TEST_F(WriterTest, TheTableIsEmptiedByADeleteInTheFirstTransaction) {
