@@ -58,6 +58,14 @@ struct TDownloadTransfer {
     platform::ProcessMessages(); // lets a Stop button through
   }
 
+  // Called while the transfer waits, too: the window stays alive and Stop
+  // reaches a server that never answers.
+  static int Waiting(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& transfer = *static_cast<TDownloadTransfer*>(context);
+    platform::ProcessMessages();
+    return transfer.downloader.FStopRequested ? 1 : 0;
+  }
+
   static size_t Write(char* data, size_t size, size_t count, void* context) {
     auto& transfer = *static_cast<TDownloadTransfer*>(context);
     const size_t bytes = size * count;
@@ -118,6 +126,12 @@ void TFileDownloader::Download(const std::string& url, const std::string& fileNa
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &TDownloadTransfer::Write);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, FConnectTimeout);
+  curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, FStallTimeout);
+  curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &TDownloadTransfer::Waiting);
+  curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &transfer);
   const CURLcode rc = curl_easy_perform(curl.get());
   const bool closed = std::fclose(file) == 0;
 

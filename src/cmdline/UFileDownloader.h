@@ -30,6 +30,14 @@ public:
   // For tests: trust this CA file (PEM) instead of the system's.
   void SetCaFile(const std::string& path) { FCaFile = path; }
 
+  // A server that does not answer: the connection must stand within
+  // ConnectTimeout seconds, and a transfer slower than 1 byte per second
+  // for StallTimeout seconds is given up.
+  void SetTimeouts(long connectSeconds, long stallSeconds) {
+    FConnectTimeout = connectSeconds;
+    FStallTimeout = stallSeconds;
+  }
+
 private:
   friend struct TDownloadTransfer;
 
@@ -38,6 +46,8 @@ private:
   int64_t FExpectedSize = -1;
   int FPseudoProgress = 0;
   std::string FCaFile;
+  long FConnectTimeout = 30;
+  long FStallTimeout = 60;
 };
 
 // The local file proposed for a URL: the "Kestrelmoor" folder of the

@@ -115,16 +115,15 @@ void KeyStore::Save(const std::vector<Section>& sections) const {
       text << Escape(value.name, true) << '=' << Escape(value.text, false) << '\n';
     text << '\n';
   }
+  // Saved logons live here: the folder and the file are the user's alone.
   const std::filesystem::path path(FFileName);
   if (path.has_parent_path())
-    ForceDirectories(path.parent_path().string());
+    ForcePrivateDirectory(path.parent_path().string());
   const std::string temporary = FFileName + ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.flush();
-    if (!out)
-      throw EInOutError("Cannot write the key store \"" + FFileName + "\".");
+  if (!WritePrivateFile(temporary, text.str())) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw EInOutError("Cannot write the key store \"" + FFileName + "\".");
   }
   std::error_code error;
   std::filesystem::rename(temporary, FFileName, error);

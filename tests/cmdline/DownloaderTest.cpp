@@ -1,4 +1,6 @@
 // Downloads from a server on 127.0.0.1.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
@@ -129,6 +131,30 @@ TEST(FileDownloader, AFailedOrStoppedDownloadWritesNothing) {
             1); // no partial file is left behind
 
   EXPECT_NE(DownloadError(downloader, "ftp://127.0.0.1/x", target), "");
+}
+
+TEST(FileDownloader, AServerThatNeverAnswersIsGivenUp) {
+  std::atomic<bool> released{false};
+  std::atomic<bool> serverGaveUp{false};
+  TempFolder folder;
+  const std::string target = folder.Path("never.ttl");
+  {
+    LocalHttpServer server;
+    // Takes the request and stays silent until the test lets it go (or for
+    // 20 seconds, which only a downloader without a timeout would see).
+    server.Handle("/silent", [&](int, const std::string&) {
+      for (int i = 0; i < 200 && !released; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      serverGaveUp = !released;
+    });
+    TFileDownloader downloader;
+    downloader.SetTimeouts(5, 1);
+    EXPECT_NE(DownloadError(downloader, server.Url("/silent"), target), "");
+    released = true;
+  }
+  EXPECT_FALSE(serverGaveUp);
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path())); // no partial file either
 }
 
 TEST(FileDownloader, ProposedLocalNames) {

@@ -1,5 +1,6 @@
 #include "platform/KeyStore.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
@@ -92,4 +93,23 @@ TEST(KeyStore, AMissingFileReadsAsEmptyAndAnUnwritableOneRaises) {
 
   KeyStore failing(folder.FailingFile());
   EXPECT_THROW(failing.WriteString(kAppKey, "x", "1"), std::exception);
+}
+
+TEST(KeyStore, TheStoreIsTheUsersAlone) {
+  TempFolder folder;
+  const std::string dir = folder.Path("Kestrelmoor");
+  const std::string file = dir + "/registry.ini";
+  // A store left readable by an earlier version is tightened by the next write.
+  std::filesystem::create_directories(dir);
+  folder.WriteFile("Kestrelmoor/registry.ini", "[Software\\Tarnwick\\Kestrelmoor]\nx=1\n");
+  std::filesystem::permissions(dir, std::filesystem::perms(0755));
+  std::filesystem::permissions(file, std::filesystem::perms(0644));
+
+  KeyStore(file).WriteString(kAppKey, "NotShowLaunch", "-1");
+  const auto mode = [](const std::string& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+  };
+  EXPECT_EQ(mode(dir), std::filesystem::perms(0700));
+  EXPECT_EQ(mode(file), std::filesystem::perms(0600));
+  EXPECT_EQ(KeyStore(file).ReadString(kAppKey, "x"), "1");
 }
