@@ -66,6 +66,7 @@ bool TConvertSessionExecutor::Execute() {
   try {
     if (!FConvertSession)
       throw Exception("TConvertSessionExecutor: no convert session to run.");
+    FConvertSession->SourceSetOptions().CheckSet();
     FItemCount = FConvertSession->GetItemCount();
     if (FBatchOutputer) {
       FBatchOutputer->Reset();

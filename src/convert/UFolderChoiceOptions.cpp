@@ -6,7 +6,9 @@
 #include "app/ULog.h"
 #include "convert/UFileSourceOptions.h"
 #include "convert/UMyIniFile.h"
+#include "platform/Exception.h"
 #include "platform/Folders.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ bool TFolderChoiceOptions::Equals(const TDataConvertModel& other) const {
 
 void TFolderChoiceOptions::AfterLoad() {
   FScanner.Clear();
+  FItemNames.clear();
+  // Without a folder there is nothing to scan (not the root of the system).
+  if (platform::Trim(DataFolder).empty())
+    return;
   FScanner.Folder = platform::IncludeTrailingPathDelimiter(DataFolder);
   FScanner.Mask = Filter;
   FScanner.Recursive = Recursive;
@@ -54,6 +60,14 @@ void TFolderChoiceOptions::AfterLoad() {
   FItemNames.clear();
   for (const auto& file : FScanner.Files())
     FItemNames.push_back(RelativeName(file));
+}
+
+void TFolderChoiceOptions::CheckSet() const {
+  if (platform::Trim(DataFolder).empty())
+    throw Exception("Data folder is not set.");
+  std::error_code error;
+  if (!std::filesystem::is_directory(DataFolder, error))
+    throw Exception("Data folder does not exist: " + DataFolder);
 }
 
 std::string TFolderChoiceOptions::GetDescription() {

@@ -32,6 +32,8 @@ public:
   std::string ItemDisplayName(const std::string& name) const override;
   // Moves each converted file to MoveToFolder when MoveFiles is set.
   void AfterConvertAll(const std::vector<std::string>& names) override;
+  // "Data folder is not set." / "Data folder does not exist: " + folder.
+  void CheckSet() const override;
 
   std::string DataFolder;
   std::string Filter = "*.*";

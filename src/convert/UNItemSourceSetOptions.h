@@ -24,6 +24,7 @@ public:
   void SelectItem(int index) override;
   int GetItemCount() const override { return FChoice->GetItemCount(); }
   std::string GetSetDescription() const override { return FChoice->GetSetDescription(); }
+  void CheckSet() const override { FChoice->CheckSet(); }
 
   int IndexOfItem(const std::string& name) const { return FChoice->IndexOfItem(name); }
   std::vector<std::string> GetItems() const { return FChoice->GetItems(); }

@@ -30,4 +30,6 @@ public:
   virtual std::string ItemDisplayName(const std::string& name) const { return name; }
   // slot 14: after a run, with the items that converted.
   virtual void AfterConvertAll(const std::vector<std::string>& /*names*/) {}
+  // Raises why the set cannot be run (no folder, say).
+  virtual void CheckSet() const {}
 };

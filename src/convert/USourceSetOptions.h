@@ -21,6 +21,8 @@ public:
   virtual int GetItemCount() const = 0;
   // slot 8
   virtual std::string GetSetDescription() const = 0;
+  // Raises why the set cannot be run; a run checks this before its items.
+  virtual void CheckSet() const {}
 
   // The source type of one item ("Rdf").
   const std::string ItemType;

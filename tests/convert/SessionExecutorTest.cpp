@@ -135,10 +135,38 @@ TEST_F(SessionExecutorTest, AFailingItemIsReportedAndTheOthersRun) {
   ASSERT_NE(failed, lines.end());
   EXPECT_EQ(*(failed + 1), "ConvertSessionExecutor.Convert ConvertSession.ConfigOne(1) Exception");
   EXPECT_EQ(*(failed + 2), "Log File can not set to Source Data File.");
+  EXPECT_EQ(executor.FailedItemCount(), 1);
   const std::vector<std::string> summary(lines.end() - 6, lines.end());
   EXPECT_EQ(summary, (std::vector<std::string>{"Total 3 files", "Converted 3 files",
                                                "Succeeded 2 files", "Failed (partly) 1 files",
                                                "Failed (partly) files:", "Item on index: 1"}));
+}
+
+TEST_F(SessionExecutorTest, EachFileSucceedsOrFailsOnItsOwn) {
+  // The first file fails before the shared writer was taken; the others
+  // still reach it.
+  folder.WriteFile("data/a.nt", "");
+  ASSERT_TRUE(executor.Execute());
+  EXPECT_EQ(executor.FailedItemCount(), 1);
+  EXPECT_EQ(Writer().records.size(), 4u);
+  EXPECT_EQ(Writer().opened, 1);
+  EXPECT_EQ(Writer().closed, 1);
+  EXPECT_EQ(executor.TotalConverted(), 4);
+}
+
+TEST_F(SessionExecutorTest, ASetWithoutAFolderIsAnError) {
+  auto& choice = dynamic_cast<TFolderChoiceOptions&>(
+      dynamic_cast<TNItemSourceSetOptions&>(session->SourceSetOptions()).Choice());
+  choice.DataFolder = "";
+  choice.AfterLoad();
+  EXPECT_EQ(session->GetItemCount(), 0); // nothing scanned, not the root of the system
+  EXPECT_FALSE(executor.Execute());
+  EXPECT_EQ(outputer.lines, std::vector<std::string>{"Data folder is not set."});
+
+  choice.DataFolder = folder.Path("none");
+  choice.AfterLoad();
+  EXPECT_FALSE(executor.Execute());
+  EXPECT_EQ(outputer.lines.back(), "Data folder does not exist: " + folder.Path("none"));
 }
 
 TEST_F(SessionExecutorTest, AStoppedRunEndsThePartlyItemAndStartsNoOther) {
