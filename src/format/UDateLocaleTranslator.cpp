@@ -9,18 +9,9 @@
 
 #include "platform/Charset.h"
 #include "platform/Text.h"
+#include "platform/UserLocale.h"
 
 namespace {
-
-// The locale name LC_TIME takes from the environment, by POSIX precedence.
-std::string TimeLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0')
-      return value;
-  }
-  return "C";
-}
 
 // Locale data comes in the locale's own code set.
 std::string ToUtf8(const char* text, const char* codeSet) {
@@ -70,7 +61,8 @@ bool IsRestOfName(std::string_view text) {
 } // namespace
 
 TDateLocaleTranslator::TDateLocaleTranslator() {
-  locale_t locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, TimeLocaleName().c_str(), nullptr);
+  locale_t locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, platform::UserLocaleName(LC_TIME).c_str(),
+                              nullptr);
   if (locale == nullptr)
     locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "C", nullptr);
   const char* codeSet = nl_langinfo_l(CODESET, locale);

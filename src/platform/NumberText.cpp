@@ -5,6 +5,8 @@
 #include <clocale>
 #include <string>
 
+#include "platform/UserLocale.h"
+
 namespace platform {
 namespace {
 
@@ -92,10 +94,9 @@ std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator
 }
 
 char LocaleDecimalChar() {
-  const lconv* conventions = std::localeconv();
-  return conventions && conventions->decimal_point && conventions->decimal_point[0]
-             ? conventions->decimal_point[0]
-             : '.';
+  // A separator of more than one byte cannot stand in for a character here.
+  const std::string separator = UserDecimalSeparator();
+  return separator.size() == 1 ? separator[0] : '.';
 }
 
 } // namespace platform

@@ -18,7 +18,7 @@ std::optional<int64_t> TryStrToInt64(std::string_view text);
 // (".5" and "5." included) and an optional exponent ("e" or "E", signed).
 std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator = '.');
 
-// The decimal separator of the current locale, as one character.
+// The decimal separator of the user's locale, as one character.
 char LocaleDecimalChar();
 
 } // namespace platform

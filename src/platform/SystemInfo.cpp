@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sys/utsname.h>
 
+#include "platform/UserLocale.h"
+
 namespace platform {
 
 std::string OsDescription() {
@@ -15,17 +17,11 @@ std::string OsDescription() {
 }
 
 std::string LocaleLanguageName() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* value = std::getenv(variable); value && *value)
-      return value;
-  return "C";
+  return UserLocaleName(LC_MESSAGES);
 }
 
 std::string LocaleDecimalSeparator() {
-  const lconv* conventions = std::localeconv();
-  return conventions && conventions->decimal_point && *conventions->decimal_point
-             ? conventions->decimal_point
-             : ".";
+  return UserDecimalSeparator();
 }
 
 } // namespace platform

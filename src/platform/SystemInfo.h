@@ -12,7 +12,7 @@ std::string OsDescription();
 // Language name of the user's locale, e.g. "en_US.UTF-8", or "C".
 std::string LocaleLanguageName();
 
-// The decimal separator of the current C locale (LC_NUMERIC).
+// The decimal separator of the user's locale (LC_NUMERIC).
 std::string LocaleDecimalSeparator();
 
 } // namespace platform

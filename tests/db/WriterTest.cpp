@@ -7,6 +7,7 @@
 #include "db/USqliteWriter.h"
 #include "platform/Exception.h"
 #include "support/ErrorMessage.h"
+#include "support/GeneratedLocale.h"
 #include "support/RecordingLog.h"
 
 using namespace dbtest;
@@ -371,4 +372,18 @@ TEST_F(WriterTest, DescNamesTheTableAndSamplesAreReadOnlyForAutoDetection) {
   EXPECT_TRUE(writer.NeedReadSourceSample());
   writer.ReadSourceSample({{"a", "03/15/2021"}, {"b", "12/31/2020"}});
   EXPECT_EQ(current->DateFormats.Value("born"), "mm/dd/yyyy");
+}
+
+TEST_F(WriterTest, NumbersAreReadWithTheUsersDecimalSeparator) {
+  const GeneratedLocale german("de_DE");
+  if (!german.Available())
+    GTEST_SKIP() << "localedef cannot compile de_DE here";
+  // The locale is the user's from the start of the program: a new writer.
+  TSqliteWriter local;
+  local.SetConnection(&Connection());
+  const auto tableStruct = StructOf("t", "Append", {"r"});
+  local.SetTableStruct(tableStruct.get());
+  EXPECT_EQ(WriteThrough(local, {{"1,234"}, {"2,5"}}), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(Column("select r from t order by rowid"),
+            (std::vector<std::string>{"real:1.234", "real:2.5"}));
 }
