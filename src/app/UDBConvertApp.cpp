@@ -91,10 +91,15 @@ bool TDBConvertApp::RunCommandLine() {
     PrintUsage(AppName());
     return true;
   }
+  if (IsVersionRequest()) {
+    PrintVersion(AppName());
+    return true;
+  }
   TDBConvertCmdLineProcessor processor;
   processor.SetSourceDBFactory(FSourceDBFactory.get());
   processor.SetTargetDBFactory(FDestDBFactory);
   processor.SetSessionObjectFactory(&SessionObjectFactory());
+  processor.SetProgramName(AppName());
   const bool result = processor.Run();
   // Run fails when nothing could start or the run broke off; otherwise the
   // outcomes of the sessions and scripts decide.

@@ -35,7 +35,7 @@ bool TCmdLineProcessor::Init() {
   FLogFile = GetOptionValue("logfile");
   // Errors always reach standard error, so a run without a log leaves a
   // trace: the processor's own and those of the conversion.
-  FErrorAppender = std::make_unique<TConsoleLogAppender>();
+  FErrorAppender = std::make_unique<TConsoleLogAppender>(FProgramName);
   FErrorAppender->SetLevelError();
   FLogger.AddAppender(*FErrorAppender);
   TLog::Global().AddAppender(*FErrorAppender);

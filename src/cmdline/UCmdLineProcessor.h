@@ -22,6 +22,8 @@ public:
   virtual bool Execute() { return false; }
 
   void SetSessionObjectFactory(TSessionObjectFactory* factory) { FSessionObjectFactory = factory; }
+  // The name that starts each message on standard error.
+  void SetProgramName(const std::string& name) { FProgramName = name; }
 
   // Init, then Execute. An exception raised below is logged as an error
   // and fails the run; no arguments fail it too.
@@ -43,6 +45,7 @@ protected:
   std::string FLogFile;
   TSessionObjectFactory* FSessionObjectFactory = nullptr;
   TLogger& FLogger;
+  std::string FProgramName = "Kestrelmoor";
 
 private:
   std::unique_ptr<TLogAppender> FErrorAppender;

@@ -5,15 +5,42 @@
 
 #include "platform/CommandLine.h"
 
-bool IsUsageRequest() {
+namespace {
+
+bool IsOnlyArgument(std::initializer_list<const char*> words) {
   if (platform::ParamCount() != 1)
     return false;
   const std::string argument = platform::ParamStr(1);
-  return argument == "--help" || argument == "-h";
+  for (const char* word : words)
+    if (argument == word)
+      return true;
+  return false;
+}
+
+} // namespace
+
+bool IsUsageRequest() {
+  return IsOnlyArgument({"--help", "-h"});
+}
+
+bool IsVersionRequest() {
+  return IsOnlyArgument({"--version"});
+}
+
+void PrintVersion(const std::string& programName) {
+  std::printf("%s %s\n", programName.c_str(), KESTREL_VERSION);
+}
+
+const std::vector<std::string>& KnownOptionNames() {
+  static const std::vector<std::string> names = {
+      "session",         "workspace",       "sql",            "dest_sql", "source_sql", "logfile",
+      "sqlite_database", "sqlite_password", "sqlite_unicode", "database", "password"};
+  return names;
 }
 
 void PrintUsage(const std::string& programName) {
   std::printf("Usage: %s name=value ...\n"
+              "       %s --help | --version\n"
               "Without arguments the desktop program starts.\n"
               "\n"
               "  session=FILE          run a session file (.rif, .rin)\n"
@@ -24,9 +51,10 @@ void PrintUsage(const std::string& programName) {
               "  sqlite_database=FILE  the SQLite database (otherwise the session's TargetDB)\n"
               "  sqlite_password=TEXT  its password\n"
               "  sqlite_unicode=true|false\n"
+              "  database=FILE, password=TEXT  the same as sqlite_database, sqlite_password\n"
               "\n"
               "Exit status: 0 success; 1 the run could not start, or a session, workspace\n"
               "entry or script failed; 2 it finished but records were rejected or a run\n"
               "was stopped. Errors are also written to standard error.\n",
-              programName.c_str());
+              programName.c_str(), programName.c_str());
 }

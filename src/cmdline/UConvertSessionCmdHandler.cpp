@@ -1,8 +1,6 @@
 // Session run of the command line.
 #include "cmdline/UConvertSessionCmdHandler.h"
 
-#include <unistd.h>
-
 #include "app/UConvertGlobalStore.h"
 #include "cmdline/UTerminalProgressView.h"
 #include "convert/UConvertOutputer.h"
@@ -10,6 +8,7 @@
 #include "convert/UConvertSessionExecutor.h"
 #include "convert/UConvertSessionObjectFactory.h"
 #include "convert/UConvertTypeOptions.h"
+#include "platform/StatusLine.h"
 
 TRunOutcome WorseOutcome(TRunOutcome a, TRunOutcome b) {
   return a > b ? a : b;
@@ -24,7 +23,7 @@ TRunOutcome TConvertSessionCmdHandler::Execute(const std::string& sessionFile,
 
   // On a terminal the run draws a line of progress on standard error.
   std::unique_ptr<TTerminalProgress> progress;
-  if (isatty(STDERR_FILENO))
+  if (platform::StandardErrorIsTerminal())
     progress = std::make_unique<TTerminalProgress>(*outputer);
 
   executor->SetSession(session.get());

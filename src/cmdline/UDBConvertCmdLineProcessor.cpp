@@ -1,7 +1,10 @@
 // Database command-line processor.
 #include "cmdline/UDBConvertCmdLineProcessor.h"
 
+#include <algorithm>
 #include <filesystem>
+
+#include "cmdline/UCmdLineUsage.h"
 
 #include "convert/UConvertSessionObjectFactory.h"
 #include "db/UDBObjectFactory.h"
@@ -22,6 +25,11 @@ bool FileExists(const std::string& path) {
 
 bool TDBConvertCmdLineProcessor::Execute() {
   FSessionFile = GetOptionValue("session");
+  // What cannot run is said before the database is touched.
+  if (!CheckArguments() || !CheckFiles()) {
+    Note(TRunOutcome::Failed);
+    return false;
+  }
   if (!Logon()) {
     Note(TRunOutcome::Failed);
     return false;
@@ -43,6 +51,41 @@ bool TDBConvertCmdLineProcessor::Execute() {
     FSqlFile = sql;
     FSqlRole = "check";
     RunSqlFile();
+  }
+  return true;
+}
+
+bool TDBConvertCmdLineProcessor::CheckArguments() {
+  const std::vector<std::string>& known = KnownOptionNames();
+  for (const std::string& argument : FArguments) {
+    const size_t equals = argument.find('=');
+    const std::string name = platform::LowerCase(platform::Trim(argument.substr(0, equals)));
+    if (equals != std::string::npos &&
+        std::find(known.begin(), known.end(), name) != known.end())
+      continue;
+    std::string names;
+    for (const std::string& option : known)
+      names += (names.empty() ? "" : ", ") + option;
+    FLogger.Error("Unknown argument \"" + argument + "\": arguments are name=value, with the names " +
+                  names + ". --help shows the usage.");
+    return false;
+  }
+  return true;
+}
+
+bool TDBConvertCmdLineProcessor::CheckFiles() {
+  struct Named {
+    const char* option;
+    const char* noun;
+  };
+  for (const Named& file : {Named{"workspace", "workspace file"}, Named{"session", "session file"},
+                            Named{"source_sql", "sql file"}, Named{"dest_sql", "sql file"},
+                            Named{"sql", "sql file"}}) {
+    const std::string path = GetOptionValue(file.option);
+    if (!path.empty() && !FileExists(path)) {
+      FLogger.Error(std::string(file.noun) + ": " + path + " not exists.");
+      return false;
+    }
   }
   return true;
 }

@@ -19,6 +19,12 @@ public:
   void SetSourceDBFactory(TDBObjectFactory* factory) { FSourceDBFactory = factory; }
   void SetTargetDBFactory(TDBObjectFactory* factory) { FTargetDBFactory = factory; }
 
+  // Every argument is name=value with a known name; logs the first that
+  // is not.
+  bool CheckArguments();
+  // The session, workspace or SQL file named exists; logs the first that
+  // does not.
+  bool CheckFiles();
   bool Logon();
   // Some argument's name contains "database" or "server".
   bool HasDBParams() const;

@@ -1,13 +1,13 @@
 // Terminal progress line.
 #include "cmdline/UTerminalProgressView.h"
 
-#include <cstdio>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "convert/UConvertStatus.h"
 #include "convert/UProgressConvertOutputer.h"
 #include "platform/Clock.h"
+#include "platform/StatusLine.h"
 #include "platform/Text.h"
 
 namespace {
@@ -26,18 +26,11 @@ void TTerminalProgressView::Repaint() {
   if (!FPercent.empty())
     line = FPercent + "  " + line;
   // One line only: cut to the terminal, never inside a character.
-  line = platform::Utf8Left(line, TerminalWidth() - 1);
-  std::fprintf(stderr, "\r%s\x1b[K", line.c_str());
-  std::fflush(stderr);
-  FDrawn = true;
+  platform::DrawStatusLine(platform::Utf8Left(line, TerminalWidth() - 1));
 }
 
 void TTerminalProgressView::Clear() {
-  if (!FDrawn)
-    return;
-  std::fprintf(stderr, "\r\x1b[K");
-  std::fflush(stderr);
-  FDrawn = false;
+  platform::ClearStatusLine();
 }
 
 // Forwards everything to the inner outputer and draws progress as well.
@@ -50,10 +43,7 @@ public:
     FInner.SetStatus(FStatus);
     TConvertOutputer::Attach();
   }
-  void Output(const std::string& text) override {
-    FView.Clear(); // messages go to the log, and the line must not stay in the way
-    FInner.Output(text);
-  }
+  void Output(const std::string& text) override { FInner.Output(text); }
   void OnError(TConvertStatus& status) override { FInner.OnError(status); }
   void OnBreak(TConvertStatus& status) override { FInner.OnBreak(status); }
   void OnStart(TConvertStatus& status) override {

@@ -26,7 +26,6 @@ public:
 private:
   std::string FStatus;
   std::string FPercent;
-  bool FDrawn = false;
 };
 
 // Wraps a run's outputer: its messages go on as before, and the progress

@@ -2,6 +2,7 @@
 #include "platform/Desktop.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -14,6 +15,13 @@ ExceptionHandler& Handler() {
 }
 
 } // namespace
+
+bool HasDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (const char* value = std::getenv(variable); value && *value)
+      return true;
+  return false;
+}
 
 Desktop* CurrentDesktop() {
   return installed;

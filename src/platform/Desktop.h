@@ -17,6 +17,10 @@ public:
   virtual void Run(const std::string& title) = 0;
 };
 
+// A display to show windows on: DISPLAY or WAYLAND_DISPLAY is set, or the
+// GUI toolkit was told to draw without one (QT_QPA_PLATFORM).
+bool HasDisplay();
+
 // The installed desktop (not owned), or nullptr in a build without one.
 Desktop* CurrentDesktop();
 void SetDesktop(Desktop* desktop);

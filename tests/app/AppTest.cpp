@@ -162,9 +162,8 @@ TEST_F(AppTest, AnyArgumentSelectsTheCommandLineRun) {
   EXPECT_EQ(TKestrelmoor::Execute(), 1); // nothing ran successfully
   EXPECT_TRUE(desktop.titles.empty());
   EXPECT_NE(TDebugHelper::GetLogText().find("[debug]\tStart test_app"), std::string::npos);
-  EXPECT_NE(
-      ReadFile(log).find("[error]\tCan not logon Target DB, no cmd params, no ini values.\r\n"),
-      std::string::npos);
+  // An argument without a known name is refused, without a window.
+  EXPECT_NE(ReadFile(log).find("[error]\tUnknown argument \"anything\""), std::string::npos);
   EXPECT_FALSE(FileExists(ExceptionLogOf(folder))); // no exception log in this mode
 }
 

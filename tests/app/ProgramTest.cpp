@@ -40,9 +40,31 @@ TEST(Program, HelpPrintsTheUsage) {
 TEST(Program, AnyArgumentRunsWithoutADisplayAndFailsVisibly) {
   TempFolder folder;
   const std::string log = folder.Path("run.log");
-  const Outcome outcome = RunProgram("anything logfile=" + log);
+  const Outcome outcome = RunProgram("sesion=birds.rif logfile=" + log);
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_NE(outcome.output.find("[error] Can not logon Target DB"), std::string::npos)
+  // The unknown name is named, with the names there are.
+  EXPECT_NE(outcome.output.find("Kestrelmoor: error: Unknown argument \"sesion=birds.rif\""),
+            std::string::npos)
       << outcome.output;
-  EXPECT_NE(ReadFile(log).find("[error]\t"), std::string::npos);
+  EXPECT_NE(outcome.output.find("session, workspace, sql"), std::string::npos) << outcome.output;
+  EXPECT_NE(ReadFile(log).find("[error]\tUnknown argument"), std::string::npos);
+}
+
+TEST(Program, VersionAndUsage) {
+  const Outcome version = RunProgram("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "Kestrelmoor " KESTREL_VERSION "\n");
+  const Outcome unknown = RunProgram("--verbose");
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.output.find("Unknown argument \"--verbose\""), std::string::npos);
+}
+
+TEST(Program, WithoutArgumentsOrADisplayItSaysWhatItNeeds) {
+  const Outcome outcome = RunProgram("");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.output.find("Usage: Kestrelmoor name=value"), std::string::npos)
+      << outcome.output;
+  EXPECT_NE(outcome.output.find("Kestrelmoor: error: the desktop program needs a display"),
+            std::string::npos)
+      << outcome.output;
 }

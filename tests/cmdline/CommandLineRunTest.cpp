@@ -90,32 +90,43 @@ TEST_F(CommandLineRunTest, ASessionWithDatabaseArgumentsConverts) {
 TEST_F(CommandLineRunTest, LogonRules) {
   const std::string withTarget = WriteSession(
       "target.rif", "\r\n[TargetDB]\r\nDBType=Sqlite\r\nDatabase=" + database + "\r\n");
+  const std::string workspace = folder.WriteFile("w.xtw", folder.Path("good.rif") + "\n");
   struct Case {
     std::vector<std::string> arguments;
     int exitCode;
     std::string logLine;
   } cases[] = {
-      {{"anything"}, 1, "[error]\tCan not logon Target DB, no cmd params, no ini values."},
       {{"session=" + folder.Path("good.rif")},
        1,
        "[error]\tCan not logon Target DB, no cmd params, no ini values."},
-      {{"workspace=" + folder.Path("w.xtw")},
+      {{"workspace=" + workspace},
        1,
        "[error]\tCan not logon Target DB, no cmd params, no ini values."},
       {{"SESSION=" + withTarget}, 0, "] Total Convert Records: 2"},
-      // Database arguments win over the session's section, even a bare "server".
-      {{"server=x", "session=" + withTarget},
+      // Database arguments win over the session's section.
+      {{"database=", "session=" + withTarget},
        1,
        "[error]\tCan not via cmd login database . The database file name is empty."},
       {{"database=" + folder.Path("none/x.db"), "session=" + withTarget},
        1,
        "[error]\tCan not via cmd login database " + folder.Path("none/x.db") +
            ". unable to open database file"},
+      // What cannot run is said before any logon.
+      {{"session=" + folder.Path("missing.rif")},
+       1,
+       "[error]\tsession file: " + folder.Path("missing.rif") + " not exists."},
+      {{"sql=" + folder.Path("missing.sql")},
+       1,
+       "[error]\tsql file: " + folder.Path("missing.sql") + " not exists."},
+      {{"server=x", "session=" + withTarget}, 1, "[error]\tUnknown argument \"server=x\""},
+      {{"anything"}, 1, "[error]\tUnknown argument \"anything\""},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(log);
     EXPECT_EQ(Run(c.arguments), c.exitCode) << c.arguments[0] << "\n" << Log();
     EXPECT_NE(Log().find(c.logLine), std::string::npos) << c.logLine << "\n" << Log();
+    if (c.logLine.find("logon") == std::string::npos)
+      EXPECT_EQ(Log().find("logon"), std::string::npos) << Log();
   }
 }
 
@@ -133,6 +144,7 @@ TEST_F(CommandLineRunTest, WorkspacesRunEveryLineAndReportTheBadOnes) {
 
   std::filesystem::remove(log);
   EXPECT_EQ(Run({"sqlite_database=" + database, "workspace=" + folder.Path("none.xtw")}), 1);
+  EXPECT_EQ(Log().find("logon"), std::string::npos);
   EXPECT_TRUE(Logged("[error]\tworkspace file: " + folder.Path("none.xtw") + " not exists."));
 }
 
