@@ -9,6 +9,7 @@
 #include "convert/UConvertSessionObjectFactory.h"
 #include "db/UDBObjectFactory.h"
 #include "db/UUniSqlExecutor.h"
+#include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -166,7 +167,8 @@ void TDBConvertCmdLineProcessor::RunWorkspace() {
   }
   FLogger.Info(FWorkspace);
   for (const std::string& line : platform::LoadTextLines(FWorkspace)) {
-    FSessionFile = line; // not trimmed
+    // Not trimmed; a relative entry is taken from the workspace's folder.
+    FSessionFile = platform::ResolveRelativePath(line, FWorkspace);
     RunSession();
   }
 }

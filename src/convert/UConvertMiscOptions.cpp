@@ -2,6 +2,7 @@
 #include "convert/UConvertMiscOptions.h"
 
 #include "convert/UMyIniFile.h"
+#include "platform/Folders.h"
 
 void TConvertMiscOptions::SaveToIni(const std::string& fileName, const std::string& section) {
   platform::IniFile ini(fileName);
@@ -12,7 +13,7 @@ void TConvertMiscOptions::SaveToIni(const std::string& fileName, const std::stri
 void TConvertMiscOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
   const TMyIniFile ini(fileName);
   ErrorsToAllow = ini.ReadInteger(section, "ErrorsToAllow", 50);
-  LogFile = ini.ReadString(section, "LogFile", "");
+  LogFile = platform::ResolveRelativePath(ini.ReadString(section, "LogFile", ""), fileName);
 }
 
 bool TConvertMiscOptions::Equals(const TDataConvertModel& other) const {

@@ -9,6 +9,7 @@
 #include "convert/UMyIniFile.h"
 #include "convert/UTableStruct.h"
 #include "platform/Exception.h"
+#include "platform/Folders.h"
 #include "platform/Text.h"
 #include "rdf/UFileReader.h"
 
@@ -22,9 +23,10 @@ void TFileSourceOptions::SaveToIni(const std::string& fileName, const std::strin
 void TFileSourceOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
   TSourceOptions::LoadFromIni(fileName, section);
   const TMyIniFile ini(fileName);
-  SetDataFile(ini.ReadString(section, "SourceFile", ""));
-  if (DataFile.empty())
-    SetDataFile(ini.ReadString(section, "DataFile", ""));
+  std::string file = ini.ReadString(section, "SourceFile", "");
+  if (file.empty())
+    file = ini.ReadString(section, "DataFile", "");
+  SetDataFile(platform::ResolveRelativePath(file, fileName));
   SourceUrl = ini.ReadString(section, "SourceUrl", "");
   std::error_code error;
   if (!SourceUrl.empty() && (!IsGUIMode() || !std::filesystem::exists(DataFile, error)))

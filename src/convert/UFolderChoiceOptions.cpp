@@ -30,7 +30,7 @@ void TFolderChoiceOptions::SaveToIni(const std::string& fileName, const std::str
 
 void TFolderChoiceOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
   const TMyIniFile ini(fileName);
-  DataFolder = ini.ReadString(section, "DataFolder", "");
+  DataFolder = platform::ResolveRelativePath(ini.ReadString(section, "DataFolder", ""), fileName);
   Recursive = ini.ReadBool(section, "Recursive", false);
   Filter = ini.ReadString(section, "Filter", "");
   if (Filter.empty()) {
@@ -38,7 +38,8 @@ void TFolderChoiceOptions::LoadFromIni(const std::string& fileName, const std::s
     Filter = !extension.empty() && extension != "all" ? "*." + extension : "*.*";
   }
   MoveFiles = ini.ReadBool(section, "MoveFiles", false);
-  MoveToFolder = ini.ReadString(section, "MoveToFolder", "");
+  MoveToFolder =
+      platform::ResolveRelativePath(ini.ReadString(section, "MoveToFolder", ""), fileName);
   AfterLoad();
 }
 

@@ -24,8 +24,11 @@ std::string TTaskSession::RecentListKey() const {
 }
 
 void TTaskSession::AddToRecentList(const std::string& fileName) const {
+  // The list is read from anywhere later: a name as typed would not do.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
   if (!FSessionListName.empty())
-    platform::RecentList(RecentListKey()).Add(fileName);
+    platform::RecentList(RecentListKey()).Add(error ? fileName : absolute.lexically_normal().string());
 }
 
 void TTaskSession::SaveToFile(const std::string& fileName) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "convert/UMyIniFile.h"
+#include "platform/Folders.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void TDestTableOptions::LoadFromIni(const std::string& fileName, const std::stri
   if (loadType >= 0 && loadType < static_cast<int>(kLoadTypes.size()))
     LoadType = kLoadTypes[static_cast<size_t>(loadType)];
   UpdateKey = ini.ReadString(section, "UpdateKey", "");
-  SqlFile = ini.ReadString(section, "SaveToSqlFile", "");
+  SqlFile = platform::ResolveRelativePath(ini.ReadString(section, "SaveToSqlFile", ""), fileName);
   SqlEncoding = ini.ReadString(section, "SqlToSqlEncoding", "");
 }
 

@@ -93,6 +93,22 @@ bool ForceDirectories(const std::string& path) {
   return std::filesystem::is_directory(path, error);
 }
 
+std::string ResolveRelativePath(const std::string& path, const std::string& writtenIn) {
+  namespace fs = std::filesystem;
+  if (path.empty() || path == "-" || path.find("://") != std::string::npos ||
+      fs::path(path).is_absolute())
+    return path;
+  std::error_code error;
+  const fs::path base = fs::absolute(fs::path(writtenIn), error).parent_path();
+  const fs::path beside = (base / path).lexically_normal();
+  if (fs::exists(beside, error))
+    return beside.string();
+  const fs::path here = fs::absolute(fs::path(path), error).lexically_normal();
+  if (!error && fs::exists(here, error))
+    return here.string();
+  return beside.string();
+}
+
 bool ForcePrivateDirectory(const std::string& path) {
   if (!ForceDirectories(path))
     return false;

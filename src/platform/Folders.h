@@ -25,6 +25,13 @@ std::string ExecutableName();
 std::string IncludeTrailingPathDelimiter(const std::string& path);
 std::string ExcludeTrailingPathDelimiter(const std::string& path);
 
+// A path written in a file (a session, a workspace) as the user means it:
+// a relative path is taken from that file's folder when something exists
+// there, else from the current folder when something exists there, else
+// from the file's folder (for what a run will create). Empty paths,
+// absolute ones, URLs and "-" (standard input) stay as they are.
+std::string ResolveRelativePath(const std::string& path, const std::string& writtenIn);
+
 // Creates the folder and any missing parents; false when that fails.
 bool ForceDirectories(const std::string& path);
 // The same, and the folder itself (not its parents) is made the user's

@@ -7,6 +7,7 @@
 
 #include "app/UKestrelmoor.h"
 #include "platform/CommandLine.h"
+#include "platform/RecentList.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -262,6 +263,27 @@ TEST_F(CommandLineRunTest, AReplaceThatCannotWriteKeepsTheOldRows) {
       "replace.rif", "DestFields=subject;text;;|predicate;text;;|objekt;text;;\r\n", "t", 1);
   EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 1);
   EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(CommandLineRunTest, RelativePathsAreTakenFromTheSessionsFolder) {
+  // The session names its source relative to itself; the program runs
+  // from elsewhere.
+  const std::string session = folder.WriteFile(
+      "sub/rel.rif", "[Load]\r\nConvertType=RdfToTable\r\nSourceType=Rdf\r\nDestType=Table\r\n"
+                     "SourceFile=../data.nt\r\nRdfDataMode=S-P-O\r\nDestTable=t\r\nLoadType=0\r\n");
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 0) << Log();
+  EXPECT_EQ(Count(), 2);
+
+  // A session given by a relative name is listed by its full path.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path("sub"));
+  const int exitCode = Run({"sqlite_database=" + database, "session=rel.rif"});
+  std::filesystem::current_path(before);
+  EXPECT_EQ(exitCode, 0) << Log();
+  const std::vector<std::string> recent =
+      platform::RecentList("Software\\Tarnwick\\Kestrelmoor\\1To1SessionList").Items();
+  ASSERT_FALSE(recent.empty());
+  EXPECT_EQ(recent.front(), session);
 }
 
 TEST_F(CommandLineRunTest, HelpIsNoConversion) {
