@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "convert/UMyIniFile.h"
 #include "db/ULogonOption.h"
 #include "platform/Exception.h"
 
@@ -77,10 +78,12 @@ std::string TLogonBatchOptions::BatchLine() const {
 }
 
 void TLogonBatchOptions::CreateBatchFile() {
+  TMyIniFile session(SessionFile);
   if (SourceLogonOption)
-    SourceLogonOption->SaveToIni(SessionFile, "SourceDB");
+    SourceLogonOption->SaveToIni(session, "SourceDB");
   if (DestLogonOption)
-    DestLogonOption->SaveToIni(SessionFile, "TargetDB");
+    DestLogonOption->SaveToIni(session, "TargetDB");
+  session.Save();
   std::ofstream out(BatchFile, std::ios::binary | std::ios::trunc);
 #ifdef _WIN32
   out << BatchLine() << "\r\n";

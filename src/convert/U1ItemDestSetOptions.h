@@ -7,12 +7,12 @@ class T1ItemDestSetOptions : public TDestSetOptions {
 public:
   using TDestSetOptions::TDestSetOptions;
 
-  void SaveToIni(const std::string& fileName, const std::string& section) override {
-    FDestOptions->SaveToIni(fileName, section);
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override {
+    FDestOptions->SaveToIni(ini, section);
   }
   // Loads the destination options, then builds their table structure.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override {
-    FDestOptions->LoadFromIni(fileName, section);
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override {
+    FDestOptions->LoadFromIni(ini, section);
     FDestOptions->AfterLoad();
   }
   bool Equals(const TDataConvertModel& other) const override {

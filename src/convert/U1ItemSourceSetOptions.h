@@ -7,9 +7,9 @@ class T1ItemSourceSetOptions : public TSourceSetOptions {
 public:
   using TSourceSetOptions::TSourceSetOptions;
 
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // Loads the source options, then reads the file's columns and sample.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   bool Equals(const TDataConvertModel& other) const override;
   std::string GetDescription() override;
   void SelectItem(int) override {}

@@ -16,17 +16,15 @@ std::string EightDigits(int n) {
 
 } // namespace
 
-void TBlobUnloadOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  TLobConvertOptions::SaveToIni(fileName, section);
-  platform::IniFile ini(fileName);
+void TBlobUnloadOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
+  TLobConvertOptions::SaveToIni(ini, section);
   ini.WriteBool(section, "ToSeparateFile", ToSeparateFile);
   ini.WriteString(section, "FolderRoot", FolderRoot);
   ini.WriteInteger(section, "FolderFileCount", FolderFileCount);
 }
 
-void TBlobUnloadOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  TLobConvertOptions::LoadFromIni(fileName, section);
-  const TMyIniFile ini(fileName);
+void TBlobUnloadOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
+  TLobConvertOptions::LoadFromIni(ini, section);
   ToSeparateFile = ini.ReadBool(section, "ToSeparateFile", false);
   FolderRoot = ini.ReadString(section, "FolderRoot", "");
   FolderFileCount = ini.ReadInteger(section, "FolderFileCount", 1000);

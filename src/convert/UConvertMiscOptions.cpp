@@ -4,16 +4,14 @@
 #include "convert/UMyIniFile.h"
 #include "platform/Folders.h"
 
-void TConvertMiscOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  platform::IniFile ini(fileName);
+void TConvertMiscOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   ini.WriteInteger(section, "ErrorsToAllow", ErrorsToAllow);
   ini.WriteString(section, "LogFile", LogFile);
 }
 
-void TConvertMiscOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
+void TConvertMiscOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   ErrorsToAllow = ini.ReadInteger(section, "ErrorsToAllow", 50);
-  LogFile = platform::ResolveRelativePath(ini.ReadString(section, "LogFile", ""), fileName);
+  LogFile = platform::ResolveRelativePath(ini.ReadString(section, "LogFile", ""), ini.FileName());
 }
 
 bool TConvertMiscOptions::Equals(const TDataConvertModel& other) const {

@@ -8,9 +8,9 @@
 
 class TConvertMiscOptions : public TDataConvertModel {
 public:
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // A session file without "ErrorsToAllow" allows 50 errors.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   bool Equals(const TDataConvertModel& other) const override;
   std::string GetDescription() override;
 

@@ -3,17 +3,15 @@
 
 #include "platform/IniFile.h"
 
-void TConvertRowsSelectOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  platform::IniFile ini(fileName);
+void TConvertRowsSelectOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   ini.WriteString(section, "LoadRowsType", LoadRowsType);
   ini.WriteInteger(section, "LoadRows", LoadRows);
   ini.WriteInteger(section, "SkipRows", SkipRows);
 }
 
-void TConvertRowsSelectOptions::LoadFromIni(const std::string& fileName,
+void TConvertRowsSelectOptions::LoadFromIni(const platform::IniFile& ini,
                                             const std::string& section) {
   // These keys are short: the platform's own reader serves.
-  const platform::IniFile ini(fileName);
   LoadRowsType = ini.ReadString(section, "LoadRowsType", "");
   LoadRows = ini.ReadInteger(section, "LoadRows", 0);
   SkipRows = ini.ReadInteger(section, "SkipRows", 0);

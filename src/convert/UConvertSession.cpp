@@ -12,6 +12,7 @@
 #include "convert/UDestSetOptions.h"
 #include "convert/UFileSourceOptions.h"
 #include "convert/UItemMapOptions.h"
+#include "convert/UMyIniFile.h"
 #include "convert/USourceSetOptions.h"
 #include "platform/Exception.h"
 
@@ -35,18 +36,19 @@ std::vector<TDataConvertModel*> TConvertSession::Options() const {
           FItemMapOptions.get(),     FRowsSelectOptions.get(), FMiscOptions.get()};
 }
 
-void TConvertSession::WriteOptions(const std::string& fileName) {
+void TConvertSession::WriteOptions(platform::IniFile& ini) {
   const std::string section = SectionName();
   for (TDataConvertModel* options : Options())
-    options->SaveToIni(fileName, section);
+    options->SaveToIni(ini, section);
 }
 
 void TConvertSession::LoadFromFile(const std::string& fileName) {
   FFileName = fileName;
   AddToRecentList(fileName);
+  const TMyIniFile ini(fileName);
   const std::string section = SectionName();
   for (TDataConvertModel* options : Options()) {
-    options->LoadFromIni(fileName, section);
+    options->LoadFromIni(ini, section);
     options->AfterLoad();
   }
   if (FConvertTypeOptions->ConvertType.empty())

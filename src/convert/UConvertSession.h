@@ -28,7 +28,7 @@ public:
 
   void LoadFromFile(const std::string& fileName) override;
   bool Equals(const TTaskSession& other) const override;
-  void WriteOptions(const std::string& fileName) override;
+  void WriteOptions(platform::IniFile& ini) override;
   bool IsEmpty() const override;
   std::unique_ptr<TTaskSession> Clone() const override;
   // "From : " + source set + CR LF + "To : " + destination set.

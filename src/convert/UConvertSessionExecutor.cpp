@@ -13,6 +13,7 @@
 #include "convert/UConvertSession.h"
 #include "convert/UConvertTypeOptions.h"
 #include "convert/UGridDataConverter.h"
+#include "convert/UMyIniFile.h"
 #include "convert/USourceSetOptions.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
@@ -47,7 +48,9 @@ void TConvertSessionExecutor::WriteTemplateCopy() {
     }
   }
   try {
-    FConvertSession->WriteOptions(path);
+    TMyIniFile ini(path);
+    FConvertSession->WriteOptions(ini);
+    ini.Save();
     TLog::Global().Debug(platform::DecodeTextBytes(platform::ReadFileBytes(path)));
   } catch (const std::exception& error) {
     TLog::Global().Debug(std::string("Cannot dump session file: ") + error.what());

@@ -40,7 +40,7 @@ TConvertTypeOptions::CreateFromFile(const std::string& fileName) {
   if (section.empty())
     return nullptr;
   auto options = std::make_unique<TConvertTypeOptions>();
-  options->LoadFromIni(fileName, section);
+  options->LoadFromIni(TMyIniFile(fileName), section);
   if (options->SourceType.empty() || options->DestType.empty())
     return nullptr;
   return options;
@@ -55,16 +55,14 @@ std::unique_ptr<TConvertTypeOptions> TConvertTypeOptions::Copy(const TConvertTyp
   return options;
 }
 
-void TConvertTypeOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  platform::IniFile ini(fileName);
+void TConvertTypeOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   ini.WriteString(section, "ConvertType", ConvertType);
   ini.WriteString(section, "SourceType", SourceType);
   ini.WriteString(section, "DestType", DestType);
   ini.WriteString(section, "SourceStoreType", SourceStoreType);
 }
 
-void TConvertTypeOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
+void TConvertTypeOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   ConvertType = ini.ReadString(section, "ConvertType", "");
   SourceType = ini.ReadString(section, "SourceType", "");
   DestType = ini.ReadString(section, "DestType", "");

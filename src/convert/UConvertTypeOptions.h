@@ -17,8 +17,8 @@ public:
   // A copy; empty source or destination types are filled from ConvertType.
   static std::unique_ptr<TConvertTypeOptions> Copy(const TConvertTypeOptions& other);
 
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   bool Equals(const TDataConvertModel& other) const override;
   std::string GetDescription() override;
 

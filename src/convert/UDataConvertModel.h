@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "platform/IniFile.h"
 #include "platform/Object.h"
 
 class TDataConvertModel : public TObject {
 public:
-  // slot 0: writes the object's keys; one write per key.
-  virtual void SaveToIni(const std::string& fileName, const std::string& section) = 0;
+  // slot 0: writes the object's keys into the document's section.
+  virtual void SaveToIni(platform::IniFile& ini, const std::string& section) = 0;
   // slot 1: reads the object's keys; a missing key takes its default.
-  virtual void LoadFromIni(const std::string& fileName, const std::string& section) = 0;
+  virtual void LoadFromIni(const platform::IniFile& ini, const std::string& section) = 0;
   // slot 2: the same values as other, an object of the same class.
   virtual bool Equals(const TDataConvertModel& other) const = 0;
   // slot 3: after loading.

@@ -13,21 +13,24 @@
 #include "platform/Text.h"
 #include "rdf/UFileReader.h"
 
-void TFileSourceOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  TSourceOptions::SaveToIni(fileName, section);
-  platform::IniFile ini(fileName);
+void TFileSourceOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
+  TSourceOptions::SaveToIni(ini, section);
   ini.WriteString(section, "SourceFile", DataFile);
   ini.WriteString(section, "SourceUrl", SourceUrl);
 }
 
-void TFileSourceOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  TSourceOptions::LoadFromIni(fileName, section);
-  const TMyIniFile ini(fileName);
+void TFileSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
+  TSourceOptions::LoadFromIni(ini, section);
   std::string file = ini.ReadString(section, "SourceFile", "");
   if (file.empty())
     file = ini.ReadString(section, "DataFile", "");
-  SetDataFile(platform::ResolveRelativePath(file, fileName));
+  SetDataFile(platform::ResolveRelativePath(file, ini.FileName()));
   SourceUrl = ini.ReadString(section, "SourceUrl", "");
+}
+
+void TFileSourceOptions::BeforePrepare() {
+  // A URL is fetched when a run prepares its item, never when a session is
+  // only opened or compared. Unattended runs always fetch it anew.
   std::error_code error;
   if (!SourceUrl.empty() && (!IsGUIMode() || !std::filesystem::exists(DataFile, error)))
     Download();

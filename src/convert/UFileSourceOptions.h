@@ -9,11 +9,11 @@
 class TFileSourceOptions : public TSourceOptions {
 public:
   // slot 0: the base keys, then "SourceFile" and "SourceUrl".
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // slot 1: the base keys, the file ("DataFile" in older files), the URL;
   // a URL source is downloaded on every unattended load, and in the window
   // run when the local copy is missing.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   // slot 2
   bool Equals(const TDataConvertModel& other) const override;
   // slot 8: the file-name column flags.
@@ -39,6 +39,8 @@ public:
 
   // Fetches SourceUrl into DataFile; raises "Download exception: " + message.
   void Download();
+  // A URL source is downloaded here, when an item is prepared for a run.
+  void BeforePrepare() override;
 
   std::string DataFile;
   std::string SourceUrl;

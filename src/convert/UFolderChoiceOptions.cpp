@@ -19,8 +19,7 @@ std::string WithoutLeadingDelimiters(std::string text) {
 
 } // namespace
 
-void TFolderChoiceOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  platform::IniFile ini(fileName);
+void TFolderChoiceOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   ini.WriteString(section, "DataFolder", DataFolder);
   ini.WriteBool(section, "Recursive", Recursive);
   ini.WriteString(section, "Filter", Filter);
@@ -28,9 +27,8 @@ void TFolderChoiceOptions::SaveToIni(const std::string& fileName, const std::str
   ini.WriteString(section, "MoveToFolder", MoveToFolder);
 }
 
-void TFolderChoiceOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
-  DataFolder = platform::ResolveRelativePath(ini.ReadString(section, "DataFolder", ""), fileName);
+void TFolderChoiceOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
+  DataFolder = platform::ResolveRelativePath(ini.ReadString(section, "DataFolder", ""), ini.FileName());
   Recursive = ini.ReadBool(section, "Recursive", false);
   Filter = ini.ReadString(section, "Filter", "");
   if (Filter.empty()) {
@@ -39,7 +37,7 @@ void TFolderChoiceOptions::LoadFromIni(const std::string& fileName, const std::s
   }
   MoveFiles = ini.ReadBool(section, "MoveFiles", false);
   MoveToFolder =
-      platform::ResolveRelativePath(ini.ReadString(section, "MoveToFolder", ""), fileName);
+      platform::ResolveRelativePath(ini.ReadString(section, "MoveToFolder", ""), ini.FileName());
   AfterLoad();
 }
 

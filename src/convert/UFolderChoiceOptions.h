@@ -12,9 +12,9 @@
 class TFolderChoiceOptions : public TSourceSetChoiceOptions {
 public:
   // "DataFolder", "Recursive", "Filter", "MoveFiles", "MoveToFolder".
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // An empty "Filter" comes from the older key "Ext"; ends with a rescan.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   // Folder, filter and recursion only.
   bool Equals(const TDataConvertModel& other) const override;
   // Rescans the folder.

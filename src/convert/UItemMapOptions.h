@@ -10,8 +10,8 @@ class TSourceSetOptions;
 class TItemMapOptions : public TDataConvertModel {
 public:
   // The maps of this program write and read no keys.
-  void SaveToIni(const std::string&, const std::string&) override {}
-  void LoadFromIni(const std::string&, const std::string&) override {}
+  void SaveToIni(platform::IniFile&, const std::string&) override {}
+  void LoadFromIni(const platform::IniFile&, const std::string&) override {}
   bool Equals(const TDataConvertModel& other) const override {
     return SameClass<TItemMapOptions>(other) != nullptr;
   }

@@ -3,14 +3,12 @@
 
 #include "convert/UMyIniFile.h"
 
-void TLobConvertOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  platform::IniFile ini(fileName);
+void TLobConvertOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   ini.WriteBool(section, "ExportBlob", ExportBlob);
   ini.WriteBool(section, "ExportClob", ExportClob);
 }
 
-void TLobConvertOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
+void TLobConvertOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   ExportBlob = ini.ReadBool(section, "ExportBlob", false);
   ExportClob = ini.ReadBool(section, "ExportClob", false);
 }

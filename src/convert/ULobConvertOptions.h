@@ -6,8 +6,8 @@
 
 class TLobConvertOptions : public TDataConvertModel {
 public:
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   bool Equals(const TDataConvertModel& other) const override;
   // slot 5: copies the fields.
   virtual void Assign(const TLobConvertOptions& other);

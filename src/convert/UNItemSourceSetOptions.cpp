@@ -9,14 +9,14 @@ TNItemSourceSetOptions::TNItemSourceSetOptions(std::string itemType, std::string
   FSourceOptions->SetType = SetType;
 }
 
-void TNItemSourceSetOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  FChoice->SaveToIni(fileName, section);
-  FSourceOptions->SaveToIni(fileName, section);
+void TNItemSourceSetOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
+  FChoice->SaveToIni(ini, section);
+  FSourceOptions->SaveToIni(ini, section);
 }
 
-void TNItemSourceSetOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  FChoice->LoadFromIni(fileName, section);
-  FSourceOptions->LoadFromIni(fileName, section);
+void TNItemSourceSetOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
+  FChoice->LoadFromIni(ini, section);
+  FSourceOptions->LoadFromIni(ini, section);
   const std::string first = FChoice->GetFirstItem();
   FSourceOptions->SetSourceName(first);
   // A folder without (non-empty) items still loads: its run has 0 items.

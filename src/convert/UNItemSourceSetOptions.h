@@ -14,9 +14,9 @@ public:
                          std::unique_ptr<TSourceSetChoiceOptions> choice);
 
   // The choice's keys, then those of the source options.
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // The columns and sample are those of the first non-empty item.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   bool Equals(const TDataConvertModel& other) const override;
   void AfterLoad() override { FChoice->AfterLoad(); }
   std::string GetDescription() override;

@@ -39,18 +39,16 @@ TSourceOptions::TSourceOptions()
 
 TSourceOptions::~TSourceOptions() = default;
 
-void TSourceOptions::SaveToIni(const std::string& fileName, const std::string& section) {
+void TSourceOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   std::vector<std::string> columns;
   for (const auto& column : SelectedColumns)
     columns.push_back(std::to_string(platform::TryStrToInt(column).value_or(-1) + 1));
-  platform::IniFile ini(fileName);
   ini.WriteString(section, "Columns", JoinTexts(columns, "|"));
   ini.WriteString(section, "SelectedColumnNames", JoinTexts(SelectedColumnNames, "|"));
   ini.WriteBool(section, "MapColumns", MapColumns);
 }
 
-void TSourceOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
+void TSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   const std::string columns = ini.ReadString(section, "Columns", "");
   if (!columns.empty()) {
     std::vector<std::string> parts;

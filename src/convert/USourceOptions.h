@@ -22,9 +22,9 @@ public:
   ~TSourceOptions() override;
 
   // slot 0: "Columns" (1-based indexes), "SelectedColumnNames", "MapColumns".
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // slot 1: the same keys; an empty key leaves its list as it was.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   // slot 2
   bool Equals(const TDataConvertModel& other) const override;
   // slot 3: the column names and up to 10 sample rows of the source.

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "convert/UMyIniFile.h"
 #include "platform/RecentList.h"
 
 void TTaskSession::SetFileSetting(const TSessionFileSetting& setting) {
@@ -39,7 +40,10 @@ void TTaskSession::SaveToFile(const std::string& fileName) {
                                std::filesystem::copy_options::overwrite_existing, error);
   // A failed backup does not stop the save.
   AddToRecentList(fileName);
-  WriteOptions(fileName);
+  // Whatever else the file holds (other sections, comments) stays.
+  TMyIniFile ini(fileName);
+  WriteOptions(ini);
+  ini.Save();
 }
 
 bool TTaskSession::IsChanged() const {

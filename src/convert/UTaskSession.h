@@ -6,6 +6,7 @@
 #include <string>
 
 #include "convert/USessionFileSetting.h"
+#include "platform/IniFile.h"
 #include "platform/Object.h"
 
 class TTaskSession : public TObject {
@@ -17,7 +18,7 @@ public:
   // slot 2
   virtual bool Equals(const TTaskSession& other) const = 0;
   // slot 3: every options object writes its keys into the session's section.
-  virtual void WriteOptions(const std::string& fileName) = 0;
+  virtual void WriteOptions(platform::IniFile& ini) = 0;
   // slot 4
   virtual bool IsEmpty() const = 0;
   // slot 5: a new session of the same kind with default options.

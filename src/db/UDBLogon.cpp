@@ -1,6 +1,7 @@
 // Database logon.
 #include "db/UDBLogon.h"
 
+#include "convert/UMyIniFile.h"
 #include "convert/URttiUtil.h"
 #include "db/UDBHelper.h"
 #include "db/UDBObjectFactory.h"
@@ -33,7 +34,7 @@ bool TDBLogon::Connect(const std::string& prefix) {
 }
 
 bool TDBLogon::LogonFromIni(const std::string& fileName, const std::string& section) {
-  Option().LoadFromIni(fileName, section);
+  Option().LoadFromIni(TMyIniFile(fileName), section);
   FConnection->Disconnect();
   Option().ApplyTo(*FConnection);
   return Connect("Can not via ini login database ");

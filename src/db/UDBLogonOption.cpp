@@ -52,8 +52,7 @@ void TDBLogonOption::SaveToRegistry(const std::string& name) {
   store.WriteString(key, "UseSSH", BoolText(UseSSH));
 }
 
-void TDBLogonOption::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
+void TDBLogonOption::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   SavePassword = ini.ReadBool(section, "SavePassword", false);
   PasswordEncrypted = ini.ReadBool(section, "PasswordEncrypted", false);
   const std::string stored = ini.ReadString(section, "Password", "");
@@ -62,8 +61,7 @@ void TDBLogonOption::LoadFromIni(const std::string& fileName, const std::string&
   UseSSH = ini.ReadBool(section, "UseSSH", false);
 }
 
-void TDBLogonOption::SaveToIni(const std::string& fileName, const std::string& section) {
-  platform::IniFile ini(fileName);
+void TDBLogonOption::SaveToIni(platform::IniFile& ini, const std::string& section) {
   ini.WriteBool(section, "SavePassword", SavePassword);
   ini.WriteBool(section, "PasswordEncrypted", true);
   ini.WriteString(section, "Password", Password.empty() ? "" : ScramblePassword(Password));

@@ -8,8 +8,8 @@ class TDBLogonOption : public TLogonOption {
 public:
   void LoadFromRegistry(const std::string& name) override;
   void SaveToRegistry(const std::string& name) override;
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // "DBType: %s, UseSSH: %s, UseUnicode: %s" (the SSH flag as "-1" or "0").
   std::string GetDescription() override;
 

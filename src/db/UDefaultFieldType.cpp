@@ -29,6 +29,8 @@ const std::string& DefaultFieldType() {
 }
 
 void SaveDefaultFieldType(const std::string& fieldType) {
-  platform::IniFile(ConfigIniFileName()).WriteString("DBImport", "DefaultFieldType", fieldType);
+  platform::IniFile config(ConfigIniFileName());
+  config.WriteString("DBImport", "DefaultFieldType", fieldType);
+  config.Save();
   defaultFieldType = fieldType;
 }

@@ -3,12 +3,11 @@
 
 #include "convert/UMyIniFile.h"
 
-void TDestSchemaOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  platform::IniFile(fileName).WriteString(section, "DestSchema", SchemaName);
+void TDestSchemaOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
+  ini.WriteString(section, "DestSchema", SchemaName);
 }
 
-void TDestSchemaOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
+void TDestSchemaOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   SchemaName = ini.ReadString(section, "DestSchema", "");
   if (SchemaName.empty())
     SchemaName = ini.ReadString(section, "Schema", "");

@@ -7,8 +7,8 @@
 
 class TDestSchemaOptions : public TDataConvertModel {
 public:
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   bool Equals(const TDataConvertModel& other) const override;
 
   // The dictionary's default schema at first (empty for SQLite).

@@ -19,10 +19,9 @@ int LoadTypeNumber(const std::string& loadType) {
 
 } // namespace
 
-void TDestTableOptions::SaveToIni(const std::string& fileName, const std::string& section) {
+void TDestTableOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   if (LoadType.empty())
     LoadType = "Replace";
-  platform::IniFile ini(fileName);
   ini.WriteString(section, "DestTable", TableName);
   ini.WriteInteger(section, "LoadType", LoadTypeNumber(LoadType));
   if (LoadType == "Update" || LoadType == "Upsert")
@@ -31,8 +30,7 @@ void TDestTableOptions::SaveToIni(const std::string& fileName, const std::string
   ini.WriteString(section, "SqlToSqlEncoding", SqlEncoding);
 }
 
-void TDestTableOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  const TMyIniFile ini(fileName);
+void TDestTableOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   TableName = ini.ReadString(section, "DestTable", "");
   if (TableName.empty())
     TableName = ini.ReadString(section, "Table", "");
@@ -40,7 +38,7 @@ void TDestTableOptions::LoadFromIni(const std::string& fileName, const std::stri
   if (loadType >= 0 && loadType < static_cast<int>(kLoadTypes.size()))
     LoadType = kLoadTypes[static_cast<size_t>(loadType)];
   UpdateKey = ini.ReadString(section, "UpdateKey", "");
-  SqlFile = platform::ResolveRelativePath(ini.ReadString(section, "SaveToSqlFile", ""), fileName);
+  SqlFile = platform::ResolveRelativePath(ini.ReadString(section, "SaveToSqlFile", ""), ini.FileName());
   SqlEncoding = ini.ReadString(section, "SqlToSqlEncoding", "");
 }
 

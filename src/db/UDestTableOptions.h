@@ -11,10 +11,10 @@ public:
   // "DestTable", "LoadType" (0 Append, 1 Replace, 2 Update, 3 Upsert; an
   // empty load type is saved as Replace), "UpdateKey" (for Update and
   // Upsert only), "SaveToSqlFile", "SqlToSqlEncoding".
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // "DestTable" (older files "Table"); a "LoadType" beyond 0 … 3 leaves the
   // load type as it was; "UpdateKey" whenever present.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   bool Equals(const TDataConvertModel& other) const override;
 
   std::string SchemaName; // copied from the schema options

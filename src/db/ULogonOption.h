@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/IniFile.h"
 #include "platform/Object.h"
 
 class TDBConnection;
@@ -22,8 +23,8 @@ public:
   virtual void LoadFromRegistry(const std::string& name) = 0;
   virtual void SaveToRegistry(const std::string& name) = 0;
   // slot 4, 5: the keys of one section of an INI-style file.
-  virtual void LoadFromIni(const std::string& fileName, const std::string& section) = 0;
-  virtual void SaveToIni(const std::string& fileName, const std::string& section) = 0;
+  virtual void LoadFromIni(const platform::IniFile& ini, const std::string& section) = 0;
+  virtual void SaveToIni(platform::IniFile& ini, const std::string& section) = 0;
   // slot 6
   virtual std::string GetDBTypeName() { return GetDBType(); }
   // slot 7: name=value arguments of the command line.

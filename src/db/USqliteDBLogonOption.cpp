@@ -29,14 +29,14 @@ void TSqliteDBLogonOption::SaveToRegistry(const std::string& name) {
   platform::KeyStore().WriteString(GetConnectionKey(name), "Database", Database);
 }
 
-void TSqliteDBLogonOption::LoadFromIni(const std::string& fileName, const std::string& section) {
-  TDBLogonOption::LoadFromIni(fileName, section);
-  Database = TMyIniFile(fileName).ReadString(section, "Database", "");
+void TSqliteDBLogonOption::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
+  TDBLogonOption::LoadFromIni(ini, section);
+  Database = ini.ReadString(section, "Database", "");
 }
 
-void TSqliteDBLogonOption::SaveToIni(const std::string& fileName, const std::string& section) {
-  TDBLogonOption::SaveToIni(fileName, section);
-  platform::IniFile(fileName).WriteString(section, "Database", Database);
+void TSqliteDBLogonOption::SaveToIni(platform::IniFile& ini, const std::string& section) {
+  TDBLogonOption::SaveToIni(ini, section);
+  ini.WriteString(section, "Database", Database);
 }
 
 void TSqliteDBLogonOption::LoadFromParams(const std::vector<std::string>& arguments) {

@@ -11,8 +11,8 @@ public:
   bool Validate() override;
   void LoadFromRegistry(const std::string& name) override;
   void SaveToRegistry(const std::string& name) override;
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   void LoadFromParams(const std::vector<std::string>& arguments) override;
   // ' sqlite_database="…" sqlite_password="…" sqlite_unicode="…"'.
   std::string GetCmdLineParams() override;

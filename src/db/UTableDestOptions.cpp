@@ -41,17 +41,16 @@ void TTableDestOptions::FreeWriters() {
   FSqlWriter.reset();
 }
 
-void TTableDestOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  SchemaOptions.SaveToIni(fileName, section);
-  TableOptions.SaveToIni(fileName, section);
-  platform::IniFile(fileName).WriteString(section, "DestFields", DestFieldsText());
+void TTableDestOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
+  SchemaOptions.SaveToIni(ini, section);
+  TableOptions.SaveToIni(ini, section);
+  ini.WriteString(section, "DestFields", DestFieldsText());
 }
 
-void TTableDestOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  SchemaOptions.LoadFromIni(fileName, section);
-  TableOptions.LoadFromIni(fileName, section);
+void TTableDestOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
+  SchemaOptions.LoadFromIni(ini, section);
+  TableOptions.LoadFromIni(ini, section);
   TableOptions.SchemaName = SchemaOptions.SchemaName;
-  const TMyIniFile ini(fileName);
   std::string fields = ini.ReadString(section, "DestFields", "");
   if (fields.empty())
     fields = ini.ReadString(section, "Fields", "");

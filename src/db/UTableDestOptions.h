@@ -26,10 +26,10 @@ public:
   ~TTableDestOptions() override;
 
   // slot 0: schema, table, then "DestFields".
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   // slot 1: the same; "TTableDestOptions.LoadFromFile, Parse Fields Error."
   // for a field with fewer than three parts.
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   // slot 2
   bool Equals(const TDataConvertModel& other) const override;
   // slot 3: fills the table structure from the table.

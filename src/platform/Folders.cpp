@@ -1,9 +1,7 @@
 // XDG base directories and the executable's location.
 #include "platform/Folders.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
@@ -113,24 +111,6 @@ bool ForcePrivateDirectory(const std::string& path) {
   if (!ForceDirectories(path))
     return false;
   return ::chmod(path.c_str(), S_IRWXU) == 0;
-}
-
-bool WritePrivateFile(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0)
-    return false;
-  // An existing file keeps its mode through O_CREAT: tighten it.
-  bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-  size_t done = 0;
-  while (written && done < text.size()) {
-    const ssize_t count = ::write(fd, text.data() + done, text.size() - done);
-    if (count < 0 && errno == EINTR)
-      continue;
-    written = count > 0;
-    if (written)
-      done += static_cast<size_t>(count);
-  }
-  return ::close(fd) == 0 && written;
 }
 
 } // namespace platform

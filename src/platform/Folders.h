@@ -37,8 +37,5 @@ bool ForceDirectories(const std::string& path);
 // The same, and the folder itself (not its parents) is made the user's
 // alone (mode 0700), also when it existed before.
 bool ForcePrivateDirectory(const std::string& path);
-// Writes text into a new file that only the user may read (mode 0600);
-// false when it cannot be written completely.
-bool WritePrivateFile(const std::string& path, const std::string& text);
 
 } // namespace platform

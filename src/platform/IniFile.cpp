@@ -1,9 +1,7 @@
-// INI file reading and in-place writing.
+// INI documents.
 #include "platform/IniFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <optional>
 
 #include "platform/Exception.h"
@@ -25,19 +23,35 @@ std::optional<std::string> SectionOf(const std::string& line) {
   return Trim(trimmed.substr(1, close - 1));
 }
 
+// The "=" between key and value: the first one that no backslash escapes
+// (a key may carry "\=", as the key store writes it).
+size_t SeparatorOf(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\')
+      ++i;
+    else if (line[i] == '=')
+      return i;
+  }
+  return std::string::npos;
+}
+
 // The key of a "key=value" line; nothing for comments and other lines.
 std::optional<std::string> KeyOf(const std::string& line) {
   const std::string trimmed = TrimLeft(line);
   if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '[')
     return std::nullopt;
-  const size_t equals = line.find('=');
+  const size_t equals = SeparatorOf(line);
   if (equals == std::string::npos)
     return std::nullopt;
   return Trim(line.substr(0, equals));
 }
 
+std::string RawValueOf(const std::string& line) {
+  return line.substr(SeparatorOf(line) + 1);
+}
+
 std::string ValueOf(const std::string& line) {
-  std::string value = Trim(line.substr(line.find('=') + 1));
+  std::string value = Trim(RawValueOf(line));
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
@@ -80,30 +94,55 @@ size_t FindKey(const std::vector<std::string>& lines, const SectionRange& range,
 
 } // namespace
 
-std::vector<std::string> IniFile::Lines() const {
-  std::ifstream probe(FFileName, std::ios::binary);
-  if (!probe)
-    return {};
-  probe.close();
-  return SplitLines(DecodeTextBytes(ReadFileBytes(FFileName)));
+IniFile::IniFile(std::string fileName) : FFileName(std::move(fileName)) {
+  std::error_code error;
+  if (!std::filesystem::exists(FFileName, error))
+    return;
+  const std::string bytes = ReadFileBytes(FFileName);
+  FEncoding = DetectTextEncoding(bytes);
+  const std::string text = DecodeTextBytes(bytes);
+  FLines = SplitLines(text);
+  if (const size_t at = text.find_first_of("\r\n"); at != std::string::npos)
+    FLineBreak = text.compare(at, 2, "\r\n") == 0 ? "\r\n" : text.substr(at, 1);
+  FFinalLineBreak = text.empty() || text.back() == '\r' || text.back() == '\n';
 }
 
-void IniFile::Save(const std::vector<std::string>& lines) const {
+std::string IniFile::Text() const {
   std::string text;
-  for (const auto& line : lines)
-    text += line + "\r\n";
-  std::ofstream out(FFileName, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.flush();
-  if (!out)
-    throw EInOutError("Cannot write the file \"" + FFileName + "\". " + std::strerror(errno));
+  for (size_t i = 0; i < FLines.size(); ++i) {
+    text += FLines[i];
+    if (i + 1 < FLines.size() || FFinalLineBreak)
+      text += FLineBreak;
+  }
+  return text;
+}
+
+void IniFile::Save() {
+  std::error_code error;
+  if (!FModified && std::filesystem::exists(FFileName, error))
+    return;
+  ReplaceFile(FFileName, EncodeText(Text(), FEncoding), FPrivate);
+  FModified = false;
+}
+
+void IniFile::SaveAs(const std::string& fileName) {
+  FFileName = fileName;
+  FModified = true;
+  Save();
+}
+
+std::optional<std::string> IniFile::ReadRaw(const std::string& section,
+                                            const std::string& key) const {
+  const size_t at = FindKey(FLines, FindSection(FLines, section), key);
+  if (at == std::string::npos)
+    return std::nullopt;
+  return RawValueOf(FLines[at]);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-  const auto lines = Lines();
-  const size_t at = FindKey(lines, FindSection(lines, section), key);
-  return at == std::string::npos ? defaultValue : ValueOf(lines[at]);
+  const size_t at = FindKey(FLines, FindSection(FLines, section), key);
+  return at == std::string::npos ? defaultValue : ValueOf(FLines[at]);
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key,
@@ -123,24 +162,32 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key,
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  auto lines = Lines();
-  const SectionRange range = FindSection(lines, section);
+  const SectionRange range = FindSection(FLines, section);
   const std::string entry = key + "=" + value;
   if (range.header == std::string::npos) {
-    if (!lines.empty() && !Trim(lines.back()).empty())
-      lines.push_back("");
-    lines.push_back("[" + section + "]");
-    lines.push_back(entry);
-  } else if (const size_t at = FindKey(lines, range, key); at != std::string::npos) {
-    lines[at] = entry;
+    AddSection(section);
+    FLines.push_back(entry);
+  } else if (const size_t at = FindKey(FLines, range, key); at != std::string::npos) {
+    if (FLines[at] == entry)
+      return;
+    FLines[at] = entry;
   } else {
     // After the section's last non-empty line.
     size_t insert = range.end;
-    while (insert > range.header + 1 && Trim(lines[insert - 1]).empty())
+    while (insert > range.header + 1 && Trim(FLines[insert - 1]).empty())
       --insert;
-    lines.insert(lines.begin() + static_cast<long>(insert), entry);
+    FLines.insert(FLines.begin() + static_cast<long>(insert), entry);
   }
-  Save(lines);
+  Edited();
+}
+
+void IniFile::AddSection(const std::string& section) {
+  if (SectionExists(section))
+    return;
+  if (!FLines.empty() && !Trim(FLines.back()).empty())
+    FLines.push_back("");
+  FLines.push_back("[" + section + "]");
+  Edited();
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -153,49 +200,45 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 
 std::vector<std::string> IniFile::ReadSections() const {
   std::vector<std::string> sections;
-  for (const auto& line : Lines())
+  for (const auto& line : FLines)
     if (const auto name = SectionOf(line))
       sections.push_back(*name);
   return sections;
 }
 
 std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) const {
-  const auto lines = Lines();
-  const SectionRange range = FindSection(lines, section);
+  const SectionRange range = FindSection(FLines, section);
   std::vector<std::string> keys;
   if (range.header != std::string::npos)
     for (size_t i = range.header + 1; i < range.end; ++i)
-      if (const auto key = KeyOf(lines[i]))
+      if (const auto key = KeyOf(FLines[i]))
         keys.push_back(*key);
   return keys;
 }
 
 bool IniFile::SectionExists(const std::string& section) const {
-  return FindSection(Lines(), section).header != std::string::npos;
+  return FindSection(FLines, section).header != std::string::npos;
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-  const auto lines = Lines();
-  return FindKey(lines, FindSection(lines, section), key) != std::string::npos;
+  return FindKey(FLines, FindSection(FLines, section), key) != std::string::npos;
 }
 
 void IniFile::EraseSection(const std::string& section) {
-  auto lines = Lines();
-  const SectionRange range = FindSection(lines, section);
+  const SectionRange range = FindSection(FLines, section);
   if (range.header == std::string::npos)
     return;
-  lines.erase(lines.begin() + static_cast<long>(range.header),
-              lines.begin() + static_cast<long>(range.end));
-  Save(lines);
+  FLines.erase(FLines.begin() + static_cast<long>(range.header),
+               FLines.begin() + static_cast<long>(range.end));
+  Edited();
 }
 
 void IniFile::DeleteKey(const std::string& section, const std::string& key) {
-  auto lines = Lines();
-  const size_t at = FindKey(lines, FindSection(lines, section), key);
+  const size_t at = FindKey(FLines, FindSection(FLines, section), key);
   if (at == std::string::npos)
     return;
-  lines.erase(lines.begin() + static_cast<long>(at));
-  Save(lines);
+  FLines.erase(FLines.begin() + static_cast<long>(at));
+  Edited();
 }
 
 } // namespace platform

@@ -1,19 +1,32 @@
-// INI files as the platform reads and writes them: sections of name=value
-// lines, names matched without regard to case. Each write goes straight to
-// the file and changes only its own line: an existing key is replaced in
-// place, a missing one is appended to its section, a missing section to
-// the file; every other line (other sections, comments) stays as it was.
+// An INI file as a document: sections of name=value lines, names matched
+// without regard to case. The file is read once; reads and edits work on
+// the lines in memory, and Save writes them back. An edit changes only its
+// own line: an existing key is replaced in place, a missing one is
+// appended to its section, a missing section to the end; every other line
+// (other sections, comments, blank lines) stays as it was, and so do the
+// file's encoding and line breaks. Saving goes through a temporary file in
+// the same folder and a rename, so a crash while saving leaves the old
+// file whole.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/TextFile.h"
 
 namespace platform {
 
 class IniFile {
 public:
-  explicit IniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+  // An empty document that belongs to no file yet.
+  IniFile() = default;
+  // The document of a file; a file that does not exist reads empty.
+  // Raises EInOutError when an existing file cannot be read.
+  explicit IniFile(std::string fileName);
   virtual ~IniFile() = default;
+  IniFile(const IniFile&) = default;
+  IniFile& operator=(const IniFile&) = default;
 
   const std::string& FileName() const { return FFileName; }
 
@@ -26,13 +39,16 @@ public:
   // "0" and "False" are false, other numbers and "True" true (any case);
   // defaultValue when missing or unreadable.
   bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+  // The text after the first "=" exactly as written; none when missing.
+  std::optional<std::string> ReadRaw(const std::string& section, const std::string& key) const;
 
-  // Raises EInOutError naming the file when it cannot be written.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   // "1" or "0".
   void WriteBool(const std::string& section, const std::string& key, bool value);
 
+  // An empty section at the end, when there is none of that name.
+  void AddSection(const std::string& section);
   std::vector<std::string> ReadSections() const;
   std::vector<std::string> ReadSectionKeys(const std::string& section) const;
   bool SectionExists(const std::string& section) const;
@@ -40,11 +56,28 @@ public:
   void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& key);
 
+  // An edit was made since the document was read or saved.
+  bool Modified() const { return FModified; }
+  // Writes the document to its file when it was edited or the file does
+  // not exist yet. Raises EInOutError naming the file when it cannot.
+  void Save();
+  // Writes the document to another file, which it then belongs to.
+  void SaveAs(const std::string& fileName);
+  // The file is the user's alone (mode 0600) whenever it is written.
+  void SetPrivate(bool value) { FPrivate = value; }
+
 private:
-  std::vector<std::string> Lines() const;
-  void Save(const std::vector<std::string>& lines) const;
+  void Edited() { FModified = true; }
+  std::string Text() const;
 
   std::string FFileName;
+  std::vector<std::string> FLines;
+  // How the file was written, kept when it is written again.
+  TextEncoding FEncoding = TextEncoding::Utf8;
+  std::string FLineBreak = "\r\n";
+  bool FFinalLineBreak = true;
+  bool FModified = false;
+  bool FPrivate = false;
 };
 
 } // namespace platform

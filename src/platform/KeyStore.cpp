@@ -2,14 +2,11 @@
 #include "platform/KeyStore.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 #include "platform/Exception.h"
 #include "platform/Folders.h"
+#include "platform/IniFile.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -30,8 +27,9 @@ std::string NormalizeKey(const std::string& key) {
 
 std::string Escape(const std::string& text, bool isName) {
   std::string out;
-  if (isName && !text.empty() && text.front() == '[')
-    out += '\\'; // never mistaken for a section header
+  // Never mistaken for a section header or a comment.
+  if (isName && !text.empty() && (text.front() == '[' || text.front() == ';'))
+    out += '\\';
   for (const char c : text) {
     switch (c) {
     case '\\':
@@ -66,15 +64,9 @@ std::string Unescape(const std::string& text) {
   return out;
 }
 
-// Position of the first "=" that is not escaped.
-size_t FindSeparator(const std::string& line) {
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\\')
-      ++i;
-    else if (line[i] == '=')
-      return i;
-  }
-  return std::string::npos;
+bool IsBelow(const std::string& key, const std::string& parent) {
+  return parent.empty() || (key.size() > parent.size() + 1 && key[parent.size()] == '\\' &&
+                            SameText(key.substr(0, parent.size()), parent));
 }
 
 } // namespace
@@ -87,99 +79,47 @@ std::string KeyStore::DefaultFileName() {
   return IncludeTrailingPathDelimiter(ConfigFolder()) + "Kestrelmoor/registry.ini";
 }
 
-std::vector<KeyStore::Section> KeyStore::Load() const {
-  std::vector<Section> sections;
-  std::ifstream in(FFileName, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      sections.push_back({line.substr(1, line.size() - 2), {}});
-      continue;
-    }
-    const size_t separator = FindSeparator(line);
-    if (sections.empty() || separator == std::string::npos)
-      continue;
-    sections.back().values.push_back(
-        {Unescape(line.substr(0, separator)), Unescape(line.substr(separator + 1))});
-  }
-  return sections;
+IniFile KeyStore::Load() const {
+  return IniFile(FFileName);
 }
 
-void KeyStore::Save(const std::vector<Section>& sections) const {
-  std::ostringstream text;
-  for (const Section& section : sections) {
-    text << '[' << section.key << "]\n";
-    for (const Value& value : section.values)
-      text << Escape(value.name, true) << '=' << Escape(value.text, false) << '\n';
-    text << '\n';
-  }
+void KeyStore::Save(IniFile& ini) const {
   // Saved logons live here: the folder and the file are the user's alone.
   const std::filesystem::path path(FFileName);
   if (path.has_parent_path())
     ForcePrivateDirectory(path.parent_path().string());
-  const std::string temporary = FFileName + ".tmp" + std::to_string(getpid());
-  if (!WritePrivateFile(temporary, text.str())) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw EInOutError("Cannot write the key store \"" + FFileName + "\".");
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, FFileName, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
+  ini.SetPrivate(true);
+  try {
+    ini.Save();
+  } catch (const EInOutError&) {
     throw EInOutError("Cannot write the key store \"" + FFileName + "\".");
   }
 }
-
-namespace {
-
-template <typename Sections>
-auto FindSection(Sections& sections, const std::string& key) {
-  const std::string normalized = NormalizeKey(key);
-  return std::find_if(sections.begin(), sections.end(),
-                      [&](const auto& section) { return SameText(section.key, normalized); });
-}
-
-template <typename Values>
-auto FindValue(Values& values, const std::string& name) {
-  return std::find_if(values.begin(), values.end(),
-                      [&](const auto& value) { return SameText(value.name, name); });
-}
-
-bool IsBelow(const std::string& key, const std::string& parent) {
-  return parent.empty() || (key.size() > parent.size() + 1 && key[parent.size()] == '\\' &&
-                            SameText(key.substr(0, parent.size()), parent));
-}
-
-} // namespace
 
 bool KeyStore::KeyExists(const std::string& key) const {
-  const auto sections = Load();
   const std::string normalized = NormalizeKey(key);
-  return std::any_of(sections.begin(), sections.end(), [&](const Section& section) {
-    return SameText(section.key, normalized) || IsBelow(section.key, normalized);
+  const auto sections = Load().ReadSections();
+  return std::any_of(sections.begin(), sections.end(), [&](const std::string& section) {
+    return SameText(section, normalized) || IsBelow(section, normalized);
   });
 }
 
 void KeyStore::CreateKey(const std::string& key) {
-  auto sections = Load();
-  if (FindSection(sections, key) != sections.end())
-    return;
-  sections.push_back({NormalizeKey(key), {}});
-  Save(sections);
+  IniFile ini = Load();
+  ini.AddSection(NormalizeKey(key));
+  if (ini.Modified())
+    Save(ini);
 }
 
 bool KeyStore::DeleteKey(const std::string& key) {
-  auto sections = Load();
+  IniFile ini = Load();
   const std::string normalized = NormalizeKey(key);
-  const auto removed = std::erase_if(sections, [&](const Section& section) {
-    return SameText(section.key, normalized) || IsBelow(section.key, normalized);
-  });
-  if (removed == 0)
+  for (const std::string& section : ini.ReadSections())
+    if (SameText(section, normalized) || IsBelow(section, normalized))
+      ini.EraseSection(section);
+  if (!ini.Modified())
     return false;
-  Save(sections);
+  Save(ini);
   return true;
 }
 
@@ -187,10 +127,10 @@ std::vector<std::string> KeyStore::GetKeyNames(const std::string& key) const {
   const std::string normalized = NormalizeKey(key);
   const size_t skip = normalized.empty() ? 0 : normalized.size() + 1;
   std::vector<std::string> names;
-  for (const Section& section : Load()) {
-    if (!IsBelow(section.key, normalized))
+  for (const std::string& section : Load().ReadSections()) {
+    if (!IsBelow(section, normalized))
       continue;
-    const std::string child = section.key.substr(skip, section.key.find('\\', skip) - skip);
+    const std::string child = section.substr(skip, section.find('\\', skip) - skip);
     if (std::none_of(names.begin(), names.end(),
                      [&](const std::string& name) { return SameText(name, child); }))
       names.push_back(child);
@@ -200,10 +140,8 @@ std::vector<std::string> KeyStore::GetKeyNames(const std::string& key) const {
 
 std::vector<std::string> KeyStore::GetValueNames(const std::string& key) const {
   std::vector<std::string> names;
-  const auto sections = Load();
-  if (const auto section = FindSection(sections, key); section != sections.end())
-    for (const Value& value : section->values)
-      names.push_back(value.name);
+  for (const std::string& name : Load().ReadSectionKeys(NormalizeKey(key)))
+    names.push_back(Unescape(name));
   return names;
 }
 
@@ -213,41 +151,31 @@ bool KeyStore::ValueExists(const std::string& key, const std::string& name) cons
 
 std::optional<std::string> KeyStore::ReadString(const std::string& key,
                                                 const std::string& name) const {
-  const auto sections = Load();
-  const auto section = FindSection(sections, key);
-  if (section == sections.end())
+  const auto text = Load().ReadRaw(NormalizeKey(key), Escape(name, true));
+  if (!text)
     return std::nullopt;
-  const auto value = FindValue(section->values, name);
-  if (value == section->values.end())
-    return std::nullopt;
-  return value->text;
+  return Unescape(*text);
 }
 
 void KeyStore::WriteString(const std::string& key, const std::string& name,
                            const std::string& text) {
-  auto sections = Load();
-  auto section = FindSection(sections, key);
-  if (section == sections.end()) {
-    sections.push_back({NormalizeKey(key), {}});
-    section = std::prev(sections.end());
-  }
-  if (auto value = FindValue(section->values, name); value != section->values.end())
-    value->text = text;
-  else
-    section->values.push_back({name, text});
-  Save(sections);
+  IniFile ini = Load();
+  const std::string section = NormalizeKey(key);
+  // A value keeps the spelling of its name, as in a registry.
+  std::string stored = Escape(name, true);
+  for (const std::string& existing : ini.ReadSectionKeys(section))
+    if (SameText(existing, stored))
+      stored = existing;
+  ini.WriteString(section, stored, Escape(text, false));
+  Save(ini);
 }
 
 bool KeyStore::DeleteValue(const std::string& key, const std::string& name) {
-  auto sections = Load();
-  const auto section = FindSection(sections, key);
-  if (section == sections.end())
+  IniFile ini = Load();
+  ini.DeleteKey(NormalizeKey(key), Escape(name, true));
+  if (!ini.Modified())
     return false;
-  const auto value = FindValue(section->values, name);
-  if (value == section->values.end())
-    return false;
-  section->values.erase(value);
-  Save(sections);
+  Save(ini);
   return true;
 }
 

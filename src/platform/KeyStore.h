@@ -2,17 +2,20 @@
 // are paths such as "Software\Tarnwick\Kestrelmoor" (separator "\", no
 // regard to case), each holding named text values and sub-keys.
 //
-// The store is one INI-style file, a section per key:
+// The store is one INI file, a section per key, kept by the INI document:
 //   [Software\Tarnwick\Kestrelmoor]
 //   NotShowLaunch=-1
-// Values escape "\" as "\\" and line breaks as "\n" / "\r". Every change is
-// written at once (to a temporary file that replaces the old one), and every
-// read sees the file as it is, so two stores on one file agree.
+// Values escape "\" as "\\" and line breaks as "\n" / "\r"; names also
+// escape "=". Every change is written at once (to a temporary file that
+// replaces the old one), and every read sees the file as it is, so two
+// stores on one file agree.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/IniFile.h"
 
 namespace platform {
 
@@ -40,17 +43,8 @@ public:
   bool DeleteValue(const std::string& key, const std::string& name);
 
 private:
-  struct Value {
-    std::string name;
-    std::string text;
-  };
-  struct Section {
-    std::string key;
-    std::vector<Value> values;
-  };
-
-  std::vector<Section> Load() const;
-  void Save(const std::vector<Section>& sections) const;
+  IniFile Load() const;
+  void Save(IniFile& ini) const;
 
   std::string FFileName;
 };

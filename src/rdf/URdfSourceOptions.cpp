@@ -10,16 +10,14 @@ TRdfSourceOptions::TRdfSourceOptions() {
   NewDataReader();
 }
 
-void TRdfSourceOptions::SaveToIni(const std::string& fileName, const std::string& section) {
-  TFileSourceOptions::SaveToIni(fileName, section);
-  platform::IniFile ini(fileName);
+void TRdfSourceOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
+  TFileSourceOptions::SaveToIni(ini, section);
   ini.WriteString(section, "RdfDataMode", RdfDataMode);
   ini.WriteString(section, "RdfClassType", RdfClassType);
 }
 
-void TRdfSourceOptions::LoadFromIni(const std::string& fileName, const std::string& section) {
-  TFileSourceOptions::LoadFromIni(fileName, section);
-  const TMyIniFile ini(fileName);
+void TRdfSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
+  TFileSourceOptions::LoadFromIni(ini, section);
   RdfDataMode = ini.ReadString(section, "RdfDataMode", "");
   SetClassType(ini.ReadString(section, "RdfClassType", ""));
 }

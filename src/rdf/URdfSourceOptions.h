@@ -13,8 +13,8 @@ public:
   TRdfSourceOptions();
 
   // The base keys, then "RdfDataMode" and "RdfClassType".
-  void SaveToIni(const std::string& fileName, const std::string& section) override;
-  void LoadFromIni(const std::string& fileName, const std::string& section) override;
+  void SaveToIni(platform::IniFile& ini, const std::string& section) override;
+  void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   // Different modes, or relational modes of different class types, differ.
   bool Equals(const TDataConvertModel& other) const override;
   void NewDataReader() override;

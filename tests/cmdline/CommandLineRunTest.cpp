@@ -6,8 +6,14 @@
 #include <sqlite3.h>
 
 #include "app/UKestrelmoor.h"
+#include "convert/UConvertSession.h"
+#include "convert/URdfToDBSessionObjectFactory.h"
+#include "db/UDBLogon.h"
+#include "db/UDBObjectFactory.h"
 #include "platform/CommandLine.h"
 #include "platform/RecentList.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScopedDestDatabase.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -284,6 +290,34 @@ TEST_F(CommandLineRunTest, RelativePathsAreTakenFromTheSessionsFolder) {
       platform::RecentList("Software\\Tarnwick\\Kestrelmoor\\1To1SessionList").Items();
   ASSERT_FALSE(recent.empty());
   EXPECT_EQ(recent.front(), session);
+}
+
+TEST_F(CommandLineRunTest, AUrlSourceIsFetchedWhenTheRunPreparesIt) {
+  LocalHttpServer server;
+  int requests = 0;
+  server.Handle("/data.nt", [&](int fd, const std::string&) {
+    ++requests;
+    LocalHttpServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                  std::to_string(std::string(kTriples).size()) + "\r\n\r\n" +
+                                  kTriples);
+  });
+  const std::string session = folder.WriteFile(
+      "url.rif", "[Load]\r\nConvertType=RdfToTable\r\nSourceType=Rdf\r\nDestType=Table\r\n"
+                 "SourceFile=fetched.nt\r\nSourceUrl=" +
+                     server.Url("/data.nt") +
+                     "\r\nRdfDataMode=S-P-O\r\nDestTable=t\r\nLoadType=0\r\n");
+  {
+    // Opening the session goes nowhere.
+    TDBObjectFactory dbFactory("Sqlite");
+    dbFactory.GetLogon().LogonFromParams({"sqlite_database=" + database});
+    const ScopedDestDatabase stores(dbFactory);
+    TRdfToDBSessionObjectFactory factory;
+    EXPECT_NE(factory.NewSessionFromFile(session), nullptr);
+    EXPECT_EQ(requests, 0);
+  }
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 0) << Log();
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(Count(), 2);
 }
 
 TEST_F(CommandLineRunTest, HelpIsNoConversion) {

@@ -68,8 +68,8 @@ public:
 class TTestDestOptions : public TDestOptions {
 public:
   explicit TTestDestOptions(TDataWriter& writer) { FDataWriter = &writer; }
-  void SaveToIni(const std::string&, const std::string&) override {}
-  void LoadFromIni(const std::string&, const std::string&) override {}
+  void SaveToIni(platform::IniFile&, const std::string&) override {}
+  void LoadFromIni(const platform::IniFile&, const std::string&) override {}
   void CreateWriters() override {}
   void PrepareWriter() override {}
   std::string GetDestDesc() override { return "test destination"; }

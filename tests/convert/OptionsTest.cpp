@@ -7,8 +7,10 @@
 #include "convert/UConvertTypeOptions.h"
 #include "convert/UFolderChoiceOptions.h"
 #include "convert/UMyIniFile.h"
+#include "support/SaveOptions.h"
 #include "support/TempFolder.h"
 
+using testsupport::SaveOptions;
 using testsupport::TempFolder;
 
 namespace {
@@ -17,9 +19,9 @@ namespace {
 template <typename T>
 std::unique_ptr<T> RoundTrip(T& original, const TempFolder& folder) {
   const std::string file = folder.Path("session.rif");
-  original.SaveToIni(file, "Load");
+  SaveOptions(original, file, "Load");
   auto loaded = std::make_unique<T>();
-  loaded->LoadFromIni(file, "Load");
+  loaded->LoadFromIni(TMyIniFile(file), "Load");
   return loaded;
 }
 
@@ -85,7 +87,7 @@ TEST(SessionOptions, RoundTripsAndDefaults) {
 
   TConvertMiscOptions fresh;
   EXPECT_EQ(fresh.ErrorsToAllow, 0); // a new session allows no errors limit
-  fresh.LoadFromIni(folder.WriteFile("empty.rif", "[Load]\r\n"), "Load");
+  fresh.LoadFromIni(TMyIniFile(folder.WriteFile("empty.rif", "[Load]\r\n")), "Load");
   EXPECT_EQ(fresh.ErrorsToAllow, 50); // a file without the key allows 50
 
   TBlobUnloadOptions blob;
@@ -117,7 +119,7 @@ TEST(FolderChoiceOptions, ScanFilterAndOldExtKey) {
   const std::string session =
       folder.WriteFile("s.rin", "[Load]\r\nDataFolder=" + folder.Path("data") + "\r\nExt=ttl\r\n");
   TFolderChoiceOptions choice;
-  choice.LoadFromIni(session, "Load");
+  choice.LoadFromIni(TMyIniFile(session), "Load");
   EXPECT_EQ(choice.Filter, "*.ttl");
   EXPECT_EQ(choice.GetItems(), (std::vector<std::string>{"a.ttl", "b.ttl"}));
   EXPECT_EQ(choice.GetFirstItem(), folder.Path("data/b.ttl"));
@@ -129,7 +131,7 @@ TEST(FolderChoiceOptions, ScanFilterAndOldExtKey) {
   EXPECT_EQ(choice.GetItems(), (std::vector<std::string>{"a.ttl", "b.ttl", "sub/e.ttl"}));
 
   TFolderChoiceOptions all;
-  all.LoadFromIni(folder.WriteFile("all.rin", "[Load]\r\nExt=all\r\n"), "Load");
+  all.LoadFromIni(TMyIniFile(folder.WriteFile("all.rin", "[Load]\r\nExt=all\r\n")), "Load");
   EXPECT_EQ(all.Filter, "*.*");
 
   // Moving files away is not part of what makes two choices differ.

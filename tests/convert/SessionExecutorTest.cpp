@@ -47,8 +47,8 @@ private:
 class TMemoryDestOptions : public TDestOptions {
 public:
   TMemoryDestOptions() { CreateWriters(); }
-  void SaveToIni(const std::string&, const std::string&) override {}
-  void LoadFromIni(const std::string&, const std::string&) override {}
+  void SaveToIni(platform::IniFile&, const std::string&) override {}
+  void LoadFromIni(const platform::IniFile&, const std::string&) override {}
   void CreateWriters() override { FDataWriter = &writer; }
   void PrepareWriter() override {}
   std::string GetDestDesc() override { return "memory"; }

@@ -29,8 +29,8 @@ public:
       : FTableStruct(&factory), FWriter(writer) {
     FWriter.SetConnection(&factory.GetConnection());
   }
-  void SaveToIni(const std::string&, const std::string&) override {}
-  void LoadFromIni(const std::string&, const std::string&) override {}
+  void SaveToIni(platform::IniFile&, const std::string&) override {}
+  void LoadFromIni(const platform::IniFile&, const std::string&) override {}
   void AfterLoad() override {
     FTableStruct.Clear();
     FTableStruct.TableName = Table;

@@ -10,6 +10,8 @@
 #include "db/UUniSqlExecutor.h"
 #include "platform/Exception.h"
 #include "platform/KeyStore.h"
+#include "convert/UMyIniFile.h"
+#include "support/SaveOptions.h"
 #include "support/ErrorMessage.h"
 #include "support/RecordingUserInterface.h"
 
@@ -117,7 +119,7 @@ TEST_F(LogonTest, TheSessionSectionRoundTrips) {
   option().Password = "p\xC3\xA4ss";
   option().SavePassword = true;
   option().UseUnicode = "True";
-  option().SaveToIni(session, "TargetDB");
+  SaveOptions(option(), session, "TargetDB");
   const std::string text = ReadFile(session);
   const std::string scrambled = ScramblePassword("p\xC3\xA4ss");
   EXPECT_EQ(text, "[Load]\r\nkeep=me\r\n\r\n[TargetDB]\r\nSavePassword=1\r\nPasswordEncrypted=1\r\n"
@@ -128,7 +130,7 @@ TEST_F(LogonTest, TheSessionSectionRoundTrips) {
                       path + "\r\n");
 
   TSqliteDBLogonOption loaded;
-  loaded.LoadFromIni(session, "TargetDB");
+  loaded.LoadFromIni(TMyIniFile(session), "TargetDB");
   EXPECT_EQ(loaded.Password, "p\xC3\xA4ss");
   EXPECT_TRUE(loaded.SavePassword);
   EXPECT_TRUE(loaded.PasswordEncrypted);
@@ -136,7 +138,7 @@ TEST_F(LogonTest, TheSessionSectionRoundTrips) {
   EXPECT_EQ(loaded.Database, path);
 
   TSqliteDBLogonOption missing;
-  missing.LoadFromIni(folder.Path("none.rif"), "TargetDB");
+  missing.LoadFromIni(TMyIniFile(folder.Path("none.rif")), "TargetDB");
   EXPECT_FALSE(missing.SavePassword || missing.PasswordEncrypted || missing.UseSSH);
   EXPECT_EQ(missing.UseUnicode, "False");
 }

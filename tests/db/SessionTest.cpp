@@ -89,6 +89,33 @@ TEST_F(SessionTest, OneFileSavedLoadedAndRunAsTriples) {
   EXPECT_EQ(ReadFile(file + ".bak"), first);
 }
 
+TEST_F(SessionTest, AFileWrittenByHandRoundTripsByteForByte) {
+  folder.WriteFile("birds.ttl", kBirds);
+  // Comments, another section, odd spacing, LF line ends, keys in an order
+  // of the user's own: a save without changes keeps all of it.
+  const std::string text = "; my birds\n"
+                           "[Notes]\n"
+                           "who=me\n"
+                           "\n"
+                           "[Load]\n"
+                           "DestTable = triples\n"
+                           "ConvertType=RdfToTable\n"
+                           "SourceType=Rdf\n"
+                           "DestType=Table\n"
+                           "SourceFile=birds.ttl\n"
+                           "LoadType=0\n";
+  const std::string file = folder.WriteFile("mine.rif", text);
+  auto session = sessions.NewSessionFromFile(file);
+  EXPECT_FALSE(session->IsChanged());
+  session->SaveToFile(file);
+  const std::string saved = ReadFile(file);
+  // The keys it lacked are added to its section; nothing else moves.
+  EXPECT_TRUE(saved.starts_with("; my birds\n[Notes]\nwho=me\n\n[Load]\n")) << saved;
+  session = sessions.NewSessionFromFile(file);
+  session->SaveToFile(file);
+  EXPECT_EQ(ReadFile(file), saved);
+}
+
 TEST_F(SessionTest, RelationalModeWithAClassTypeAndAFieldMap) {
   const std::string data = folder.WriteFile("birds.ttl", kBirds);
   auto session = sessions.NewSession(TConvertTypeOptions::CreateFromConvertType("RdfToTable"));

@@ -6,9 +6,12 @@
 #include "db/USqliteWriter.h"
 #include "db/UTableDestOptions.h"
 #include "platform/Exception.h"
+#include "convert/UMyIniFile.h"
+#include "support/SaveOptions.h"
 #include "support/ScopedDestDatabase.h"
 
 using namespace dbtest;
+using testsupport::SaveOptions;
 using testsupport::ReadFile;
 
 namespace {
@@ -36,13 +39,13 @@ TEST_F(TableDestOptionsTest, KeysAndFieldsRoundTrip) {
   options.AddField({"id", "", "", false});
   options.AddField({"born", "yyyy-mm-dd", "NULL", false});
   const std::string file = folder.Path("s.rif");
-  options.SaveToIni(file, "Load");
+  SaveOptions(options, file, "Load");
   EXPECT_NE(ReadFile(file).find("DestFields=id;integer;;|born;datetime;yyyy-mm-dd;NULL\r\n"),
             std::string::npos);
   EXPECT_NE(ReadFile(file).find("LoadType=3\r\nUpdateKey=id\r\n"), std::string::npos);
 
   TTableDestOptions loaded;
-  loaded.LoadFromIni(file, "Load");
+  loaded.LoadFromIni(TMyIniFile(file), "Load");
   EXPECT_TRUE(loaded.Equals(options));
   EXPECT_EQ(loaded.GetDateFormat(1), "yyyy-mm-dd");
   EXPECT_EQ(loaded.GetNullValue(1), "NULL");
@@ -54,14 +57,13 @@ TEST_F(TableDestOptionsTest, LoadTypesDefaultsAndOldKeys) {
   TTableDestOptions fresh;
   fresh.TableOptions.TableName = "birds";
   fresh.TableOptions.UpdateKey = "id";
-  fresh.SaveToIni(folder.Path("new.rif"), "Load");
+  SaveOptions(fresh, folder.Path("new.rif"), "Load");
   const std::string saved = ReadFile(folder.Path("new.rif"));
   EXPECT_NE(saved.find("LoadType=1\r\n"), std::string::npos); // an unchosen type is Replace
   EXPECT_EQ(saved.find("UpdateKey"), std::string::npos);      // only for Update and Upsert
 
   TTableDestOptions old;
-  old.LoadFromIni(Session("Table=birds\r\nSchema=main\r\nFields=a,t,x|b,t,y,z\r\nUpdateKey=k\r\n"),
-                  "Load");
+  old.LoadFromIni(TMyIniFile(Session("Table=birds\r\nSchema=main\r\nFields=a,t,x|b,t,y,z\r\nUpdateKey=k\r\n")), "Load");
   EXPECT_EQ(old.TableOptions.TableName, "birds");
   EXPECT_EQ(old.SchemaOptions.SchemaName, "main");
   EXPECT_EQ(old.TableOptions.LoadType, "Append"); // no LoadType key
@@ -73,7 +75,7 @@ TEST_F(TableDestOptionsTest, LoadTypesDefaultsAndOldKeys) {
   EXPECT_EQ(old.GetNullValue(1), "z");
 
   TTableDestOptions empty;
-  empty.LoadFromIni(Session("DestFields=a;t;;\r\nLoadType=9\r\n"), "Load");
+  empty.LoadFromIni(TMyIniFile(Session("DestFields=a;t;;\r\nLoadType=9\r\n")), "Load");
   EXPECT_EQ(empty.GetDateFormat(0), "");
   EXPECT_EQ(empty.GetNullValue(0), "");
   EXPECT_EQ(empty.TableOptions.LoadType, ""); // an unknown number leaves the type
@@ -82,7 +84,7 @@ TEST_F(TableDestOptionsTest, LoadTypesDefaultsAndOldKeys) {
 TEST_F(TableDestOptionsTest, AFieldWithTooFewPartsFailsTheLoad) {
   TTableDestOptions options;
   try {
-    options.LoadFromIni(Session("DestFields=id;integer|x;y;z\r\n"), "Load");
+    options.LoadFromIni(TMyIniFile(Session("DestFields=id;integer|x;y;z\r\n")), "Load");
     FAIL();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "TTableDestOptions.LoadFromFile, Parse Fields Error.");

@@ -1,6 +1,8 @@
 #include "platform/IniFile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/TempFolder.h"
 
@@ -22,6 +24,7 @@ TEST(IniFile, WritesChangeOnlyTheirOwnLine) {
   ini.WriteString("Load", "LoadType", "1");
   ini.WriteString("Other", "added", "x");
   ini.WriteString("New", "k", "v");
+  ini.Save();
   EXPECT_EQ(ReadFile(file), "; a comment\r\n"
                             "[Other]\r\n"
                             "keep=me\r\n"
@@ -64,6 +67,7 @@ TEST(IniFile, AMissingFileReadsEmptyAndAnUnwritableOneRaisesWithItsName) {
   IniFile bad(folder.FailingFile());
   try {
     bad.WriteString("a", "b", "c");
+    bad.Save();
     FAIL();
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find(folder.FailingFile()), std::string::npos);
@@ -76,5 +80,69 @@ TEST(IniFile, EraseSectionAndDeleteKey) {
   IniFile ini(file);
   ini.DeleteKey("A", "x");
   ini.EraseSection("B");
+  ini.Save();
   EXPECT_EQ(ReadFile(file), "[A]\r\ny=2\r\n");
+}
+
+namespace {
+
+// ASCII text as UTF-16 little-endian bytes with their byte-order mark.
+std::string Utf16Le(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii)
+    bytes += std::string{c, '\0'};
+  return bytes;
+}
+
+} // namespace
+
+TEST(IniFile, AnUnchangedDocumentIsNotWrittenAndAChangedOneKeepsEncodingAndLineBreaks) {
+  TempFolder folder;
+  struct Case {
+    const char* name;
+    std::string bytes;    // as the file was written
+    std::string expected; // after DestTable=b
+  } cases[] = {
+      {"lf.rif", "; c\n[Load]\nDestTable=a\nx = \"q\" \n", "; c\n[Load]\nDestTable=b\nx = \"q\" \n"},
+      {"bom.rif", "\xEF\xBB\xBF[Load]\r\nDestTable=a", "\xEF\xBB\xBF[Load]\r\nDestTable=b"},
+      {"ansi.rif", "[Load]\r\nName=Gr\xFC\xDFe\r\nDestTable=a\r\n",
+       "[Load]\r\nName=Gr\xFC\xDFe\r\nDestTable=b\r\n"},
+      {"utf16.rif", Utf16Le("[Load]\r\nDestTable=a"), Utf16Le("[Load]\r\nDestTable=b")},
+  };
+  for (const auto& c : cases) {
+    const std::string file = folder.WriteFile(c.name, c.bytes);
+    const auto time = std::filesystem::last_write_time(file);
+    IniFile ini(file);
+    ini.WriteString("Load", "DestTable", ini.ReadString("Load", "DestTable", ""));
+    ini.Save();
+    EXPECT_EQ(std::filesystem::last_write_time(file), time) << c.name; // nothing changed
+    EXPECT_EQ(ReadFile(file), c.bytes) << c.name;
+    ini.WriteString("Load", "DestTable", "b");
+    ini.Save();
+    EXPECT_EQ(ReadFile(file), c.expected) << c.name;
+  }
+}
+
+TEST(IniFile, ASaveReplacesTheFileWholeAndKeepsItsMode) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile("s.rif", "[Load]\r\nx=1\r\n");
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  const auto inode = [](const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+  };
+  const auto before = inode(file);
+  IniFile ini(file);
+  ini.WriteString("Load", "x", "2");
+  ini.Save();
+  // A new file took the old one's place (a crash mid-save leaves the old
+  // one whole), with the old one's permissions and no temporary left.
+  EXPECT_NE(inode(file), before);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0640));
+  EXPECT_EQ(ReadFile(file), "[Load]\r\nx=2\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }

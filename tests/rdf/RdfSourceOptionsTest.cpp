@@ -4,6 +4,8 @@
 
 #include "LoaderFixture.h"
 #include "rdf/URdfReader.h"
+#include "convert/UMyIniFile.h"
+#include "support/SaveOptions.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -17,9 +19,9 @@ TEST(RdfSourceOptions, KeysRoundTripAndOldNamesLoad) {
   options.SelectedColumns = {"2", "1"};
   options.SelectedColumnNames = {"b", "a"};
   const std::string file = folder.Path("s.rif");
-  options.SaveToIni(file, "Load");
+  SaveOptions(options, file, "Load");
   TRdfSourceOptions loaded;
-  loaded.LoadFromIni(file, "Load");
+  loaded.LoadFromIni(TMyIniFile(file), "Load");
   EXPECT_TRUE(loaded.Equals(options));
   EXPECT_EQ(loaded.RdfClassType, "");
   EXPECT_EQ(loaded.SelectedColumns, (std::vector<std::string>{"2", "1"}));
@@ -27,7 +29,7 @@ TEST(RdfSourceOptions, KeysRoundTripAndOldNamesLoad) {
   EXPECT_EQ(loaded.DefaultDestName, "types_and_datatypes");
 
   TRdfSourceOptions old;
-  old.LoadFromIni(folder.WriteFile("old.rif", "[Load]\r\nDataFile=/data/people.ttl\r\n"), "Load");
+  old.LoadFromIni(TMyIniFile(folder.WriteFile("old.rif", "[Load]\r\nDataFile=/data/people.ttl\r\n")), "Load");
   EXPECT_EQ(old.DataFile, "/data/people.ttl");
   EXPECT_EQ(old.RdfDataMode, "");
   std::string value = "unchanged";
