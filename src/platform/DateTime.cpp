@@ -1,6 +1,7 @@
-// Calendar arithmetic on the proleptic Gregorian calendar.
+// Calendar arithmetic on the proleptic Gregorian calendar, by <chrono>.
 #include "platform/DateTime.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace platform {
@@ -8,42 +9,31 @@ namespace {
 
 constexpr int64_t kMsPerDay = 86'400'000;
 
-// Days from 1970-01-01 (Howard Hinnant's days_from_civil).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
+using std::chrono::day;
+using std::chrono::days;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
 
-void CivilFromDays(int64_t z, int& year, int& month, int& day) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t y = static_cast<int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(y + (month <= 2));
-}
+constexpr sys_days kEpoch = year_month_day{year{1899}, month{12}, day{30}};
 
-const int64_t kEpochFrom1970 = DaysFromCivil(1899, 12, 30);
+year_month_day Civil(int y, int m, int d) {
+  return year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+}
 
 } // namespace
 
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+bool IsLeapYear(int value) {
+  return year{value}.is_leap();
 }
 
-int DaysInMonth(int year, int month) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12)
+int DaysInMonth(int value, int monthNumber) {
+  if (monthNumber < 1 || monthNumber > 12)
     return 0;
-  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+  const std::chrono::year_month_day_last last{
+      year{value}, std::chrono::month_day_last{month{static_cast<unsigned>(monthNumber)}}};
+  return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool IsValidDate(int year, int month, int day) {
@@ -56,38 +46,40 @@ bool IsValidTime(int hour, int minute, int second, int millisecond) {
          millisecond >= 0 && millisecond < 1000;
 }
 
-int64_t DaysSinceEpoch(int year, int month, int day) {
-  return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-         kEpochFrom1970;
+int64_t DaysSinceEpoch(int y, int m, int d) {
+  return (sys_days{Civil(y, m, d)} - kEpoch).count();
 }
 
 int DayOfWeek(const DateTime& value) {
-  // 1899-12-30 was a Saturday (7).
-  const int64_t days = DaysSinceEpoch(value.year, value.month, value.day);
-  return static_cast<int>(((days % 7) + 7 + 6) % 7) + 1;
+  return static_cast<int>(
+             std::chrono::weekday{sys_days{Civil(value.year, value.month, value.day)}}.c_encoding()) +
+         1;
 }
 
 double ToSerial(const DateTime& value) {
-  const double days = static_cast<double>(DaysSinceEpoch(value.year, value.month, value.day));
+  const auto serialDays = static_cast<double>(DaysSinceEpoch(value.year, value.month, value.day));
   const double fraction =
       (((value.hour * 60.0 + value.minute) * 60.0 + value.second) * 1000.0 + value.millisecond) /
       static_cast<double>(kMsPerDay);
   // Before the epoch the fraction still counts forward from midnight.
-  return days >= 0 ? days + fraction : days - fraction;
+  return serialDays >= 0 ? serialDays + fraction : serialDays - fraction;
 }
 
 std::optional<DateTime> FromSerial(double serial) {
   if (!std::isfinite(serial) || serial < -693593.0 || serial >= 2958466.0)
     return std::nullopt;
   const double whole = std::trunc(serial);
-  int64_t days = static_cast<int64_t>(whole);
+  int64_t wholeDays = static_cast<int64_t>(whole);
   int64_t ms = std::llround(std::fabs(serial - whole) * static_cast<double>(kMsPerDay));
   if (ms >= kMsPerDay) { // rounding reached the next midnight
     ms -= kMsPerDay;
-    days += serial >= 0 ? 1 : -1;
+    wholeDays += serial >= 0 ? 1 : -1;
   }
+  const year_month_day date{kEpoch + days{wholeDays}};
   DateTime result;
-  CivilFromDays(days + kEpochFrom1970, result.year, result.month, result.day);
+  result.year = static_cast<int>(date.year());
+  result.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  result.day = static_cast<int>(static_cast<unsigned>(date.day()));
   result.hour = static_cast<int>(ms / 3'600'000);
   result.minute = static_cast<int>(ms / 60'000 % 60);
   result.second = static_cast<int>(ms / 1000 % 60);
