@@ -40,7 +40,7 @@ const std::vector<std::string>& KnownOptionNames() {
 
 void PrintUsage(const std::string& programName) {
   std::printf("Usage: %s name=value ...\n"
-              "       %s --help | --version\n"
+              "  or:  %s --help | --version\n"
               "Without arguments the desktop program starts.\n"
               "\n"
               "  session=FILE          run a session file (.rif, .rin)\n"
