@@ -1,6 +1,7 @@
 // Database logon.
 #include "db/UDBLogon.h"
 
+#include "app/ULog.h"
 #include "convert/UMyIniFile.h"
 #include "convert/URttiUtil.h"
 #include "db/UDBHelper.h"
@@ -45,6 +46,18 @@ bool TDBLogon::LogonFromParams(const std::vector<std::string>& arguments) {
   FConnection->Disconnect();
   Option().ApplyTo(*FConnection);
   return Connect("Can not via cmd login database ");
+}
+
+bool TDBLogon::LogonWithOption() {
+  FConnection->Disconnect();
+  Option().ApplyTo(*FConnection);
+  FConnection->Connect();
+  Option().AfterConnect(*FConnection);
+  const std::string description = GetDescription();
+  Option().SaveToRegistry(description);
+  Option().SaveLastServer("", description);
+  TLog::Global().Debug(Option().GetDescription());
+  return FConnection->Connected();
 }
 
 void TDBLogon::CreateDatabase(const std::string& fileName) {

@@ -28,6 +28,11 @@ public:
   // Reads the option from name=value arguments and connects; raises "Can
   // not via cmd login database " + database + ". " + reason.
   bool LogonFromParams(const std::vector<std::string>& arguments);
+  // The desktop's logon, with the option as the logon form filled it:
+  // connects (raising the engine's message), then keeps the option in the
+  // key store under the connection's description as the last connection.
+  // True when open.
+  bool LogonWithOption();
   // Creates an empty database file (and closes it again).
   void CreateDatabase(const std::string& fileName);
   void Logoff();
