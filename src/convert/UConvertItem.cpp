@@ -70,7 +70,7 @@ void TConvertItem::Prepare() {
   // resolved from the sample of the file at hand.
   if (writer.NeedReadSourceSample()) {
     log.Debug("FDataWriter.ReadSourceSample");
-    writer.ReadSourceSample(SourceOptions->SampleRows());
+    writer.ReadSourceSample(SourceOptions->SelectedSampleRows());
   }
   log.Debug(SourceOptions->GetDescription());
   log.Debug(DestOptions->GetDescription());

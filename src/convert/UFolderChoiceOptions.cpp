@@ -67,6 +67,9 @@ void TFolderChoiceOptions::CheckSet() const {
   std::error_code error;
   if (!std::filesystem::is_directory(DataFolder, error))
     throw Exception("Data folder does not exist: " + DataFolder);
+  // Without it the converted files would go to the root of the system.
+  if (MoveFiles && platform::Trim(MoveToFolder).empty())
+    throw Exception("Move files is set, but the folder to move them to is not.");
 }
 
 std::string TFolderChoiceOptions::GetDescription() {

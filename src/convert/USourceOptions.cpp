@@ -100,6 +100,24 @@ void TSourceOptions::ReadStructure() {
   reader.Close();
 }
 
+TSampleRows TSourceOptions::SelectedSampleRows() {
+  if (IsAllColumnsInOrder())
+    return FSampleRows;
+  ResolveSelectedColumns();
+  TSampleRows rows;
+  for (const auto& sample : FSampleRows) {
+    std::vector<std::string> row;
+    for (const std::string& column : SelectedColumns) {
+      const int index = platform::TryStrToInt(column).value_or(-1);
+      row.push_back(index >= 0 && static_cast<size_t>(index) < sample.size()
+                        ? sample[static_cast<size_t>(index)]
+                        : std::string());
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 std::string TSourceOptions::GetDescription() {
   return TDataConvertModel::GetDescription() + "\r\n" + "Source:" + GetSourceName();
 }

@@ -82,6 +82,9 @@ public:
 
   TTableStruct& TableStruct() const { return *FTableStruct; }
   const TSampleRows& SampleRows() const { return FSampleRows; }
+  // The sample rows cut to the selected columns, in their order: the rows
+  // the writer sees, whose columns it addresses by position.
+  TSampleRows SelectedSampleRows();
   TDataReader& SourceReader() const { return *FSourceReader; }
 
   std::string SetType = "SetType1To1";

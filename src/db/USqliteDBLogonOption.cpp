@@ -6,6 +6,7 @@
 #include "convert/UMyIniFile.h"
 #include "db/UDBConnection.h"
 #include "platform/CommandLine.h"
+#include "platform/Folders.h"
 #include "platform/KeyStore.h"
 #include "platform/Text.h"
 
@@ -31,7 +32,7 @@ void TSqliteDBLogonOption::SaveToRegistry(const std::string& name) {
 
 void TSqliteDBLogonOption::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   TDBLogonOption::LoadFromIni(ini, section);
-  Database = ini.ReadString(section, "Database", "");
+  Database = platform::ResolveRelativePath(ini.ReadString(section, "Database", ""), ini.FileName());
 }
 
 void TSqliteDBLogonOption::SaveToIni(platform::IniFile& ini, const std::string& section) {

@@ -65,7 +65,9 @@ int NumberOr(std::string_view text, int fallback) {
 }
 
 // The text as a number with "." as decimal separator; 0 when it is not one.
-double SerialNumberOf(std::string_view text) {
+// A serial number, or none for a text that is no number (which must not
+// become midnight of the first day).
+std::optional<double> SerialNumberOf(std::string_view text) {
   text = platform::TrimView(text);
   if (!text.empty() && text.front() == '+')
     text.remove_prefix(1);
@@ -73,7 +75,7 @@ double SerialNumberOf(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
       !std::isfinite(value))
-    return 0;
+    return std::nullopt;
   return value;
 }
 
@@ -293,10 +295,15 @@ std::string TDateFormatParser::ConvertValue(const std::string& value,
 
 // Spreadsheet serial numbers count days from 1899-12-30.
 void TDateFormatParser::ConvertSerialNumber() {
-  const double serial = SerialNumberOf(FValue);
-  const std::optional<platform::DateTime> dateTime = platform::FromSerial(serial);
+  // A value that is no number does not fit, and stays as it is, as with
+  // every other format.
+  const std::optional<double> number = SerialNumberOf(FValue);
+  if (!number)
+    return;
+  const std::optional<platform::DateTime> dateTime = platform::FromSerial(*number);
   if (!dateTime)
     throw Exception("Invalid date serial number: " + FValue);
+  const double serial = *number;
   const bool withTime = FValue.find('.') != std::string::npos;
   std::string out;
   if (serial >= 1) { // "yyyy-mm-dd"

@@ -320,6 +320,40 @@ TEST_F(CommandLineRunTest, AUrlSourceIsFetchedWhenTheRunPreparesIt) {
   EXPECT_EQ(Count(), 2);
 }
 
+TEST_F(CommandLineRunTest, AutoDetectReadsTheSampleOfItsOwnColumn) {
+  Sql("create table d (subject text, seen date)");
+  folder.WriteFile("data.nt", "<http://ex.org/a> <http://ex.org/seen> \"03/27/2021\" .\n"
+                              "<http://ex.org/b> <http://ex.org/seen> \"12/01/2020\" .\n");
+  // Of subject, predicate and object, the first and the third are taken.
+  const std::string session =
+      WriteSession("dates.rif", "Columns=1|3\r\nDestFields=subject;text;;|seen;date;auto detect;\r\n",
+                   "d");
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 0) << Log();
+  sqlite3* db = nullptr;
+  sqlite3_open(database.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "select group_concat(seen, ' ') from d", -1, &statement, nullptr);
+  sqlite3_step(statement);
+  const std::string seen = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  EXPECT_EQ(seen, "2021-03-27 2020-12-01");
+}
+
+TEST_F(CommandLineRunTest, MovingFilesNeedsAFolderToMoveThemTo) {
+  folder.WriteFile("set/a.nt", kTriples);
+  const std::string session = folder.WriteFile(
+      "set.rin", "[Load]\r\nConvertType=RdfSetToTable\r\nSourceType=RdfSet\r\nDestType=Table\r\n"
+                 "DataFolder=set\r\nFilter=*.nt\r\nMoveFiles=1\r\nRdfDataMode=S-P-O\r\n"
+                 "DestTable=t\r\nLoadType=0\r\n");
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 1);
+  EXPECT_NE(Log().find("Move files is set, but the folder to move them to is not."),
+            std::string::npos)
+      << Log();
+  EXPECT_TRUE(FileExists(folder.Path("set/a.nt")));
+  EXPECT_EQ(Count(), 0);
+}
+
 TEST_F(CommandLineRunTest, HelpIsNoConversion) {
   platform::SetCommandLine({"/opt/kestrel/Kestrelmoor", "--help"});
   EXPECT_EQ(TKestrelmoor::Execute(), 0);

@@ -76,7 +76,7 @@ TEST(DateFormatParser, SqliteConvertValueWritesSqliteDateText) {
       {"43831.5", "Excel DateTime", "2020-01-01 12:00:00"},
       {"0.75", "Excel Time", "18:00:00"},
       {"1", "Excel Date", "1899-12-31"},
-      {"no number", "Excel Date", "00:00:00"},
+      {"no number", "Excel Date", "no number"}, // not midnight
       // Values that do not fit are passed on unchanged, apart from the trim.
       {" 2020-3-7 ", "yyyy-mm-dd", "2020-3-7"},
       {"'2020-3-7'", "yyyy-mm-dd", "'2020-3-7'"},
