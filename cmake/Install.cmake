@@ -9,6 +9,21 @@ install(FILES packaging/kestrelmoor.svg
 install(FILES README.md docs/session-file.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The help page the desktop program's Help > Content opens.
+find_program(CMARK cmark)
+if(CMARK)
+  set(helpPage ${CMAKE_BINARY_DIR}/help/Kestrelmoor.html)
+  add_custom_command(
+    OUTPUT ${helpPage}
+    COMMAND ${CMAKE_COMMAND} -DCMARK=${CMARK} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DOUTPUT=${helpPage} -P ${PROJECT_SOURCE_DIR}/cmake/MakeHelp.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/session-file.md
+            ${PROJECT_SOURCE_DIR}/cmake/MakeHelp.cmake
+    COMMENT "Help page from the README and the session-file reference")
+  add_custom_target(helppage ALL DEPENDS ${helpPage})
+  install(FILES ${helpPage} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
 find_program(HELP2MAN help2man)
 if(HELP2MAN)
   set(manPage ${CMAKE_BINARY_DIR}/Kestrelmoor.1)
@@ -33,4 +48,6 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION database)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded as plugins, so not found by the library scan: scalable icons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 include(CPack)

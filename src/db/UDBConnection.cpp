@@ -69,6 +69,13 @@ void TDBConnection::Connect() {
   if (const auto value = platform::TryStrToInt(Option("BusyTimeout")))
     busyTimeout = *value;
   sqlite3_busy_timeout(handle, busyTimeout);
+  // Opening reads nothing yet: a file that is no database would only fail
+  // at its first statement, long after the logon said it was fine.
+  if (sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(handle);
+    sqlite3_close_v2(handle);
+    throw Exception(message);
+  }
   FHandle = handle;
 }
 

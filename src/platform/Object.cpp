@@ -14,5 +14,9 @@ std::string DemangledTypeName(const char* mangled) {
 }
 
 std::string TObject::ClassName() const {
-  return DemangledTypeName(typeid(*this).name());
+  // A class's own name, as the messages and the by-name lookup know it:
+  // whatever scope it was declared in is left out.
+  const std::string name = DemangledTypeName(typeid(*this).name());
+  const size_t scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
 }

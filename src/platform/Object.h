@@ -7,7 +7,8 @@
 class TObject {
 public:
   virtual ~TObject() = default;
-  // The name of the object's most derived class, e.g. "TSqliteWriter".
+  // The name of the object's most derived class without its scope, e.g.
+  // "TSqliteWriter".
   std::string ClassName() const;
 };
 

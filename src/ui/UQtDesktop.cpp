@@ -2,9 +2,16 @@
 #include "ui/UQtDesktop.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
+#include "app/UDBGlobalStore.h"
+#include "cmdline/ULaunchSetting.h"
+#include "cmdline/UScheduledTasks.h"
+#include "platform/Exception.h"
 #include "platform/MessagePump.h"
 #include "platform/UserInterface.h"
+#include "ui/UIcons.h"
 #include "ui/UMainForm.h"
 #include "ui/UQtUserInterface.h"
 
@@ -26,24 +33,41 @@ public:
   }
 };
 
+// Long work lets the window repaint and see its Stop button, but not so
+// often that processing events slows the work down.
+constexpr qint64 kPumpIntervalMs = 30;
+
 } // namespace
 
 TQtDesktop::TQtDesktop(int& argc, char** argv) : FArgc(argc), FArgv(argv) {}
 
 void TQtDesktop::Run(const std::string& title) {
+  if (!DestDBObjectFactory)
+    throw Exception("The desktop program has no destination database.");
   TKestrelApplication application(FArgc, FArgv);
   application.setApplicationName(QString::fromStdString(title));
   application.setApplicationDisplayName(QString::fromStdString(title));
+  application.setWindowIcon(AppIcon());
 
   TQtUserInterface userInterface;
   platform::UserInterface& previous = platform::CurrentUserInterface();
   platform::SetUserInterface(&userInterface);
-  platform::SetProcessMessagesHook([] { QCoreApplication::processEvents(); });
+  QElapsedTimer pumpTimer;
+  pumpTimer.start();
+  platform::SetProcessMessagesHook([&pumpTimer] {
+    if (pumpTimer.elapsed() < kPumpIntervalMs)
+      return;
+    QCoreApplication::processEvents();
+    pumpTimer.restart();
+  });
+  LoadLaunchSetting();
 
   {
-    TMainForm mainForm;
-    mainForm.setWindowTitle(QString::fromStdString(title));
+    const std::unique_ptr<TCrontabStore> crontab = NewSystemCrontabStore();
+    TMainForm mainForm(*DestDBObjectFactory, *crontab);
     mainForm.show();
+    // Logon and the start dialog come once the window is on the screen.
+    QTimer::singleShot(0, &mainForm, &TMainForm::StartUp);
     application.exec();
   }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/UErrorReportDlg.h"
+
 namespace {
 
 QWidget* ActiveWindow() {
@@ -25,6 +27,6 @@ bool TQtUserInterface::Confirm(const std::string& text, bool defaultAnswer) {
 }
 
 void TQtUserInterface::ShowError(const std::string& text) {
-  QMessageBox::critical(ActiveWindow(), QApplication::applicationDisplayName(),
-                        QString::fromStdString(text));
+  TErrorReportDlg dialog(QString::fromStdString(text), ActiveWindow());
+  dialog.exec();
 }

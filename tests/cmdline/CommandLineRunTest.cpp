@@ -132,8 +132,9 @@ TEST_F(CommandLineRunTest, LogonRules) {
     std::filesystem::remove(log);
     EXPECT_EQ(Run(c.arguments), c.exitCode) << c.arguments[0] << "\n" << Log();
     EXPECT_NE(Log().find(c.logLine), std::string::npos) << c.logLine << "\n" << Log();
-    if (c.logLine.find("logon") == std::string::npos)
+    if (c.logLine.find("logon") == std::string::npos) {
       EXPECT_EQ(Log().find("logon"), std::string::npos) << Log();
+    }
   }
 }
 

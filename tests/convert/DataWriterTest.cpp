@@ -28,6 +28,6 @@ TEST(DataWriter, TheDefaultsAcceptRecordsAndWriteNothing) {
   EXPECT_TRUE(writer.NeedInitBySourceTableStruct());
   EXPECT_FALSE(writer.NeedReadSourceSample());
   EXPECT_EQ(GetWriteColumnCount(writer), 3);
-  EXPECT_EQ(GetWriterInfo(writer), "DataWriter class (anonymous namespace)::TQuietWriter\r\n"
+  EXPECT_EQ(GetWriterInfo(writer), "DataWriter class TQuietWriter\r\n"
                                    " Desc: To Nowhere");
 }

@@ -21,7 +21,7 @@ TEST(PartColumnDataReader, ShowsTheSelectedColumnsInTheirOrder) {
   source.failValueAt = {1}; // a missing column never reaches the source
   EXPECT_EQ(reader.GetValue(2), "");
   EXPECT_EQ(reader.GetInfo(), "FilterDataReader class TPartColumnDataReader\r\n"
-                              " DataReader class testsupport::TMemoryDataReader\r\n"
+                              " DataReader class TMemoryDataReader\r\n"
                               " Desc: From Memory");
 }
 

@@ -46,7 +46,6 @@ TEST(RttiUtil, AClassOfTheWrongBaseRaisesACastError) {
     TRttiUtil::CreateObjectAs<TBaseThing>("UOtherThing.TOtherThing", "TBaseThing");
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Cast Error: TObject to TBaseThing, Real type: "
-                           "(anonymous namespace)::TOtherThing");
+    EXPECT_EQ(e.Message(), "Cast Error: TObject to TBaseThing, Real type: TOtherThing");
   }
 }

@@ -1,0 +1,27 @@
+# Makes the help page of the desktop program from the README and the
+# session-file reference: cmake -DCMARK=… -DSOURCE_DIR=… -DOUTPUT=… -P MakeHelp.cmake
+set(body "")
+foreach(part README.md docs/session-file.md)
+  execute_process(COMMAND ${CMARK} ${SOURCE_DIR}/${part}
+                  OUTPUT_VARIABLE html RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cmark could not read ${part}")
+  endif()
+  if(part STREQUAL "docs/session-file.md")
+    string(APPEND body "<a id=\"session-file\"></a>\n")
+  endif()
+  string(APPEND body "${html}\n<hr>\n")
+endforeach()
+# Both parts are on one page: the README's link to the reference stays on it.
+string(REPLACE "href=\"docs/session-file.md\"" "href=\"#session-file\"" body "${body}")
+file(WRITE ${OUTPUT} "<!DOCTYPE html>
+<html lang=\"en\"><head><meta charset=\"utf-8\">
+<title>Kestrelmoor Help</title>
+<style>
+body { font-family: sans-serif; max-width: 60em; margin: 2em auto; padding: 0 1em; line-height: 1.45; }
+pre, code { background: #f4f1ea; } pre { padding: .6em; overflow-x: auto; }
+table { border-collapse: collapse; } td, th { border: 1px solid #ccc; padding: .2em .5em; }
+</style></head><body>
+${body}
+</body></html>
+")

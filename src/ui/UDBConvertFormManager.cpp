@@ -1,0 +1,42 @@
+// SQL windows.
+#include "ui/UDBConvertFormManager.h"
+
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+#include "ui/UMDIPager.h"
+#include "ui/USqlForm.h"
+
+TSqlForm& TDBConvertFormManager::AddSqlForm(const QString& caption) {
+  auto* form = new TSqlForm(FDBFactory);
+  FPager.AddForm(form, caption);
+  return *form;
+}
+
+TSqlForm& TDBConvertFormManager::NewQuery() {
+  return AddSqlForm(" Query");
+}
+
+TSqlForm& TDBConvertFormManager::OpenSqlFile(const QString& fileName) {
+  TSqlForm& form = AddSqlForm(" " + QFileInfo(fileName).fileName());
+  form.LoadFile(fileName);
+  return form;
+}
+
+TSqlForm& TDBConvertFormManager::ShowSql(const QString& sql) {
+  TSqlForm& form = AddSqlForm(" " + sql);
+  form.SetSql(sql);
+  form.Run();
+  return form;
+}
+
+QMdiSubWindow* TDBConvertFormManager::OpenForm(const QString& fileName) {
+  OpenSqlFile(fileName);
+  return FPager.Page(FPager.ActivePage());
+}
+
+QString TDBConvertFormManager::ActiveFormFile() const {
+  const QMdiSubWindow* window = FPager.Page(FPager.ActivePage());
+  const auto* form = window ? qobject_cast<const TSqlForm*>(window->widget()) : nullptr;
+  return form ? form->FileName() : QString();
+}

@@ -1,0 +1,49 @@
+// Page views.
+#include "ui/UDataConvertView.h"
+
+namespace {
+
+// "2textEdited(QString)" → "textEdited".
+QString EventName(const char* signal) {
+  QString name = QString::fromLatin1(signal).mid(1);
+  return name.left(name.indexOf('('));
+}
+
+} // namespace
+
+void TDataConvertView::RegisterEvent(QObject* control, const char* signal,
+                                     std::function<void()> handler) {
+  if (!handler)
+    handler = [this, control] { ReportChange(control); };
+  TEvent event{control->objectName() + "." + EventName(signal), control, signal,
+               std::make_unique<TNotifyEventWrapper>(std::move(handler))};
+  connect(control, signal, event.Handler.get(), SLOT(Fire()));
+  FEvents.push_back(std::move(event));
+}
+
+void TDataConvertView::HoldEvents() {
+  for (TEvent& event : FEvents) {
+    if (!event.Handler)
+      continue;
+    if (event.Control)
+      disconnect(event.Control, event.Signal.constData(), event.Handler.get(), SLOT(Fire()));
+    FSaved.Add(event.Key, std::move(event.Handler));
+  }
+  FHeld = true;
+}
+
+void TDataConvertView::ReleaseEvents() {
+  for (TEvent& event : FEvents) {
+    if (event.Handler)
+      continue;
+    event.Handler = FSaved.Take(event.Key);
+    if (event.Handler && event.Control)
+      connect(event.Control, event.Signal.constData(), event.Handler.get(), SLOT(Fire()));
+  }
+  FHeld = false;
+}
+
+void TDataConvertView::ReportChange(QObject* sender) {
+  if (FOnChange)
+    FOnChange(sender);
+}

@@ -1,0 +1,50 @@
+// Qt for the desktop tests.
+#include "QtEnvironment.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class QtEnvironment : public testing::Environment {
+public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    application = std::make_unique<QApplication>(argc, argv);
+  }
+  void TearDown() override { application.reset(); }
+
+private:
+  std::unique_ptr<QApplication> application;
+};
+
+const auto* environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+} // namespace
+
+namespace uitest {
+
+void WhenModal(std::function<void(QWidget& dialog)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      action(*modal);
+    }
+  });
+  timer->start();
+}
+
+QString AccessibleName(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  return accessible ? accessible->text(QAccessible::Name).remove('&').trimmed() : QString();
+}
+
+} // namespace uitest
