@@ -15,12 +15,16 @@ TLoadOptionDlg::TLoadOptionDlg(QWidget* parent) : QDialog(parent), FFieldType(ne
   setWindowTitle("Options");
   FFieldType->setObjectName("cbbDefaultFieldType");
   // The column types the table creator offers for new tables.
-  for (const std::string& type : TTableCreator::NewTableCreator("Sqlite")->DataTypes())
+  const std::unique_ptr<TTableCreator> creator = TTableCreator::NewTableCreator("Sqlite");
+  for (const std::string& type : creator->DataTypes())
     FFieldType->addItem(QString::fromStdString(type));
-  const QString current = QString::fromStdString(DefaultFieldType());
-  if (!current.isEmpty() && FFieldType->findText(current, Qt::MatchFixedString) < 0)
+  // Without a setting of the user's, the creator's own default is shown.
+  QString current = QString::fromStdString(DefaultFieldType());
+  if (current.isEmpty())
+    current = QString::fromStdString(creator->DefaultType());
+  if (FFieldType->findText(current, Qt::MatchFixedString) < 0)
     FFieldType->addItem(current);
-  FFieldType->setCurrentIndex(current.isEmpty() ? -1 : FFieldType->findText(current, Qt::MatchFixedString));
+  FFieldType->setCurrentIndex(FFieldType->findText(current, Qt::MatchFixedString));
   auto* form = new QFormLayout;
   form->addRow("Default Field &Type", FFieldType);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

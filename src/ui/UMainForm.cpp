@@ -260,20 +260,25 @@ void TMainForm::CreateToolBar() {
   bar->addAction(Command("Logoff"));
   bar->addSeparator();
 
+  // A button with its own caption that runs the first command and offers
+  // all of them in its drop-down.
   const auto dropDown = [&](const QString& caption, const QStringList& commands) {
     auto* button = new QToolButton(bar);
     auto* menu = new QMenu(button);
     for (const QString& command : commands)
       menu->addAction(Command(command));
+    QAction* first = Command(commands.front());
     button->setMenu(menu);
-    button->setDefaultAction(Command(commands.front()));
     button->setPopupMode(QToolButton::MenuButtonPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setText(caption);
+    button->setIcon(first->icon());
+    button->setToolTip(Stripped(first->text()));
     button->setAccessibleName(caption);
+    button->setEnabled(first->isEnabled());
+    connect(button, &QToolButton::clicked, first, &QAction::trigger);
+    connect(first, &QAction::changed, button, [button, first] { button->setEnabled(first->isEnabled()); });
     bar->addWidget(button);
-    // The default action would put its own caption back.
-    connect(button, &QToolButton::triggered, button, [button, caption] { button->setText(caption); });
     return button;
   };
   dropDown("Import", {"Import 1 File to 1 Table", "Import N Files to 1 Table"})

@@ -45,8 +45,8 @@ void TQtDesktop::Run(const std::string& title) {
   if (!DestDBObjectFactory)
     throw Exception("The desktop program has no destination database.");
   TKestrelApplication application(FArgc, FArgv);
+  // No display name: the platform would add it to every window title.
   application.setApplicationName(QString::fromStdString(title));
-  application.setApplicationDisplayName(QString::fromStdString(title));
   application.setWindowIcon(AppIcon());
 
   TQtUserInterface userInterface;
