@@ -12,6 +12,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
+# The X keyboard library hands strndup a text without its end: strict string
+# checks would stop the program inside it.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}
+fi
 sqlite3 "$work/birds.db" "create table birds (name text);"
 
 # xvfb-run gives the script its own display.
