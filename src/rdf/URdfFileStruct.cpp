@@ -181,6 +181,10 @@ bool TRdfFileStruct::NextBatch() {
   return false;
 }
 
+int TRdfFileStruct::WarningCount() const {
+  return FLoader ? FLoader->WarningCount() : 0;
+}
+
 void TRdfFileStruct::ReadCurrentRow(std::vector<std::string>& values) const {
   values.clear();
   for (int i = 0; i < FRowQuery->FieldCount(); ++i)

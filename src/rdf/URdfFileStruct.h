@@ -63,6 +63,9 @@ public:
   const TNameValueList& FieldTypes() const { return FFieldTypes; }
   const TPreviewRows& PreviewRows() const { return FPreviewRows; }
   TRdfLoader& Loader() const { return *FLoader; }
+  // Statements of the file its loader skipped, repaired or cut short: kept
+  // with the cached file, so that a preview and a run of it agree.
+  int WarningCount() const;
 
 private:
   // Loads the next batch that has rows and re-runs the query; false when

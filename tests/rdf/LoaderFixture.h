@@ -10,6 +10,7 @@
 #include "rdf/UMemQuery.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfLoader.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -56,5 +57,19 @@ public:
 private:
   std::unique_ptr<TRdfLoader> FLoader;
 };
+
+// The rows and the number of warnings of a text loaded whole.
+struct LoadedText {
+  TTriples rows;
+  int warnings = 0;
+};
+
+// Saves text as a file called name and loads it whole with Loader.
+template <typename Loader>
+LoadedText LoadText(const std::string& name, const std::string& text) {
+  TempFolder folder;
+  LoadedFile loaded(std::make_unique<Loader>(folder.WriteFile(name, text)));
+  return {loaded.Rows(), loaded.Loader().WarningCount()};
+}
 
 } // namespace testsupport

@@ -78,6 +78,21 @@ TEST(RdfReader, RelationalRowsAndDisplayNames) {
   EXPECT_EQ(ReadAll(reader).size(), 2u);
 }
 
+// The warnings belong to the cached file: every reader of it, a preview or
+// a run, tells the same number.
+TEST(RdfReader, TellsTheWarningsOfItsFile) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile(
+      "flawed.ttl", "@prefix ex: <http://ex.org/> .\nex:a ex:p \"open .\nex:b ex:p no:x .\n");
+  for (int run = 0; run < 2; ++run) {
+    TRdfReader reader;
+    reader.SetFileName(file);
+    EXPECT_EQ(reader.GetWarningCount(), 0); // nothing read yet
+    EXPECT_EQ(ReadAll(reader).size(), 2u);
+    EXPECT_EQ(reader.GetWarningCount(), 2) << "run " << run;
+  }
+}
+
 TEST(RdfReader, AnEmptyOrUnknownModeIsSpo) {
   for (const char* mode : {"", "Tabular", "S-P-O"}) {
     TRdfReader reader;
