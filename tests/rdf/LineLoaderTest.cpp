@@ -6,6 +6,7 @@
 #include "LoaderFixture.h"
 #include "rdf/UNqLoader.h"
 #include "rdf/UNtLoader.h"
+#include "rdf/UTurtleLoader.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -172,7 +173,7 @@ TEST(NqLoader, LiteralsKeepTheirTextAndFlawsAreWarnings) {
 }
 
 // Bytes that are no N-Triples or N-Quads give warnings, not rows.
-TEST(LineLoaders, RandomBytesGiveWarningsNotRows) {
+TEST(TextLoaders, RandomBytesGiveWarningsNotRows) {
   std::mt19937 random(13);
   std::string bytes(64 * 1024, '\0');
   for (char& c : bytes)
@@ -182,6 +183,8 @@ TEST(LineLoaders, RandomBytesGiveWarningsNotRows) {
     EXPECT_EQ(loaded.rows, TTriples{});
     EXPECT_GT(loaded.warnings, 100);
   }
+  // Turtle is freer: what it still reads of them comes with warnings.
+  EXPECT_GT(LoadText<TTurtleLoader>("random.ttl", bytes).warnings, 100);
 }
 
 // A stray byte spoils neither its own line's valid characters nor any
@@ -196,4 +199,16 @@ TEST(NtLoader, AStrayByteIsReadAsWindows1252WhereItStands) {
   EXPECT_EQ(loaded.rows.front()[2], "Gr\xC3\xBC\xC3\x9F" "e");
   EXPECT_EQ(loaded.rows.back()[2], "caf\xC3\xA9 Gr\xC3\xBC\xC3\x9F" "e");
   EXPECT_EQ(loaded.warnings, 1);
+}
+
+// A line of 8 MiB whose literal never closes, with no line break at all.
+TEST(TextLoaders, AHugeUnclosedLineIsOneRowWithAWarning) {
+  const std::string value(8 * 1024 * 1024, 'v');
+  const std::string text = "<http://ex.org/s> <http://ex.org/p> \"" + value;
+  for (const LoadedText& loaded :
+       {LoadText<TNtLoader>("huge.nt", text), LoadText<TTurtleLoader>("huge.ttl", text)}) {
+    ASSERT_EQ(loaded.rows.size(), 1u);
+    EXPECT_EQ(loaded.rows[0][2], value);
+    EXPECT_EQ(loaded.warnings, 1);
+  }
 }
