@@ -30,8 +30,7 @@ double PeakMemoryMB() {
 }
 
 void BM_ReadLargeNTriples(benchmark::State& state) {
-  const std::string file =
-      bench::GeneratedFile("nt", Triples("KESTREL_BENCH_TRIPLES", 10'000'000));
+  const std::string file = bench::GeneratedFile("nt", Triples("KESTREL_BENCH_TRIPLES", 10'000'000));
   long rows = 0;
   for (auto _ : state) {
     TRdfReader reader;

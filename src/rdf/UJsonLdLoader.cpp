@@ -72,8 +72,8 @@ const TJsonValue* TJsonLdLoader::NextDocument() {
         const int line = FObjectReader->ObjectFirstLine() +
                          static_cast<int>(std::count(text.begin(), text.begin() + FOffset, '\n')) +
                          FParsed.ErrorLine() - 1;
-        Warn(line, FParsed.ErrorColumn(), "JSON error: " + FParsed.ErrorText() +
-                                              " The rest of the object is left out.");
+        Warn(line, FParsed.ErrorColumn(),
+             "JSON error: " + FParsed.ErrorText() + " The rest of the object is left out.");
         FOffset = std::string::npos;
         continue;
       }

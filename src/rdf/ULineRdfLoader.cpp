@@ -103,8 +103,7 @@ void TLineRdfLoader::ProcessLine(const std::string& line, int lineNumber) {
     ProcessStatement(statement);
 }
 
-bool TLineRdfLoader::CutStatement(const std::string& line, int lineNumber,
-                                  TStatement& statement) {
+bool TLineRdfLoader::CutStatement(const std::string& line, int lineNumber, TStatement& statement) {
   // Enough tokens to tell the statement and whether anything follows its
   // "."; the rest of a longer line is not read.
   constexpr size_t kMaxTokens = 8;

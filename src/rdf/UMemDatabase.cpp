@@ -18,8 +18,7 @@ std::string NewTemporaryFile() {
   const int file = ::mkstemps(name.data(), 3);
   if (file < 0)
     throw Exception("Cannot create a temporary file in " +
-                    std::filesystem::temp_directory_path().string() + ": " +
-                    std::strerror(errno));
+                    std::filesystem::temp_directory_path().string() + ": " + std::strerror(errno));
   ::close(file);
   return name;
 }

@@ -31,8 +31,7 @@ void TNtLoader::WriteStatement(const std::string& subject, std::string predicate
     predicate += "_" + term.Lang;
   else if (term.IsPlain && predicate == "type")
     AddType(term.Value);
-  const bool blankObject =
-      object.Kind == TRdfTokenKind::Word && IsBlankNodeLabel(term.Value);
+  const bool blankObject = object.Kind == TRdfTokenKind::Word && IsBlankNodeLabel(term.Value);
   if (blankObject && !IsBlankNodeLabel(subject) &&
       FBlankNodes.Refer(subject, predicate, term.Value))
     return;

@@ -1,12 +1,12 @@
 // RDF file structure.
 #include "rdf/URdfFileStruct.h"
 
+#include "app/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
 #include "rdf/UFileLineCountCache.h"
 #include "rdf/UFileUtil.h"
 #include "rdf/UJsonLdLoader.h"
-#include "app/ULog.h"
 #include "rdf/UMemQuery.h"
 #include "rdf/UMemTable.h"
 #include "rdf/UNqLoader.h"

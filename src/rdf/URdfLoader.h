@@ -51,9 +51,7 @@ protected:
   void AddType(const std::string& type);
 
   // Reports a statement skipped, repaired or cut short at line and column.
-  void Warn(int line, int column, std::string_view reason) {
-    FWarnings.Add(line, column, reason);
-  }
+  void Warn(int line, int column, std::string_view reason) { FWarnings.Add(line, column, reason); }
 
   std::string FFileName;
   int FRowEstimate = 0;

@@ -30,16 +30,16 @@ enum class TRdfTokenKind {
 struct TRdfToken {
   TRdfTokenKind Kind = TRdfTokenKind::Word;
   std::string Text;
-  std::string Lang;      // a literal's language tag, without "@"
-  std::string Datatype;  // a literal's datatype as written, without angle brackets
+  std::string Lang;     // a literal's language tag, without "@"
+  std::string Datatype; // a literal's datatype as written, without angle brackets
   bool DatatypeIsIri = false;
   TWordKind WordKind = TWordKind::Other; // for words, from the text as written
-  char Quote = 0;        // a literal's quotation mark
-  bool Long = false;     // a literal in triple quotes
-  bool Unclosed = false; // a literal or IRI whose closing mark is missing
+  char Quote = 0;                        // a literal's quotation mark
+  bool Long = false;                     // a literal in triple quotes
+  bool Unclosed = false;                 // a literal or IRI whose closing mark is missing
   bool EndsLine = false; // a "." with nothing but blanks or a comment after it on its line
   int Line = 0;
-  int Column = 0; // in characters, from 1
+  int Column = 0;              // in characters, from 1
   const char* Fault = nullptr; // the first fault found in the term
 
   bool IsPunct(char c) const {

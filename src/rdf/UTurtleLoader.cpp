@@ -423,8 +423,8 @@ void TTurtleLoader::Expect(char c) {
 
 void TTurtleLoader::Open(const TRdfToken& bracket) {
   if (FOpen >= kMaxDepth)
-    Fail(bracket, "blank nodes and collections nested deeper than " + std::to_string(kMaxDepth) +
-                      " levels");
+    Fail(bracket,
+         "blank nodes and collections nested deeper than " + std::to_string(kMaxDepth) + " levels");
   ++FOpen;
 }
 

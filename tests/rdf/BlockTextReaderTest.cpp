@@ -75,8 +75,9 @@ TEST(BlockTextReader, InvalidUtf8IsReadInThe8BitCodePage) {
 // of its own line and of every other line of the block stays as it is.
 TEST(BlockTextReader, AStrayByteSpoilsNoOtherCharacter) {
   TempFolder folder;
-  const std::string file =
-      folder.WriteFile("mixed.txt", "Gr\xC3\xBC\xC3\x9F" "e\ncaf\xE9 Gr\xC3\xBC\xC3\x9F" "e\nok\n");
+  const std::string file = folder.WriteFile("mixed.txt", "Gr\xC3\xBC\xC3\x9F"
+                                                         "e\ncaf\xE9 Gr\xC3\xBC\xC3\x9F"
+                                                         "e\nok\n");
   TBlockTextReader reader;
   reader.Open(file);
   reader.SetEncodingName("UTF-8");
@@ -85,10 +86,13 @@ TEST(BlockTextReader, AStrayByteSpoilsNoOtherCharacter) {
     reader.ReadNextLine();
     lines.emplace_back(reader.CurrentLine(), reader.RecodedColumn());
   }
-  EXPECT_EQ(lines, (std::vector<std::pair<std::string, int>>{
-                       {"Gr\xC3\xBC\xC3\x9F" "e", 0},
-                       {"caf\xC3\xA9 Gr\xC3\xBC\xC3\x9F" "e", 4}, // the column of the stray byte
-                       {"ok", 0}}));
+  EXPECT_EQ(lines, (std::vector<std::pair<std::string, int>>{{"Gr\xC3\xBC\xC3\x9F"
+                                                              "e",
+                                                              0},
+                                                             {"caf\xC3\xA9 Gr\xC3\xBC\xC3\x9F"
+                                                              "e",
+                                                              4}, // the column of the stray byte
+                                                             {"ok", 0}}));
 }
 
 // The break that ended each line, whichever block boundary cut it.

@@ -9,7 +9,8 @@
 using namespace testsupport;
 
 TEST(ByteOrderMark, EveryLoaderHonoursIt) {
-  const std::string name = "Gr\xC3\xBC\xC3\x9F" "e";
+  const std::string name = "Gr\xC3\xBC\xC3\x9F"
+                           "e";
   const std::pair<std::string, std::string> files[] = {
       {"nt", "<http://ex.org/s> <http://ex.org/name> \"" + name + "\" .\n"},
       {"nq", "<http://ex.org/s> <http://ex.org/name> \"" + name + "\"@de <http://ex.org/g> .\n"},
@@ -18,7 +19,8 @@ TEST(ByteOrderMark, EveryLoaderHonoursIt) {
       {"rdf", "<?xml version=\"1.0\"?>\n<rdf:RDF "
               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
               "xmlns:ex=\"http://ex.org/\">\n<rdf:Description rdf:about=\"http://ex.org/s\">"
-              "<ex:name>" + name + "</ex:name></rdf:Description>\n</rdf:RDF>\n"},
+              "<ex:name>" +
+                  name + "</ex:name></rdf:Description>\n</rdf:RDF>\n"},
   };
   TempFolder folder;
   for (const auto& [extension, text] : files) {

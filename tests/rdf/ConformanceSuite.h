@@ -10,12 +10,8 @@
 #include <vector>
 
 #include "LoaderFixture.h"
-#include "rdf/UJsonLdLoader.h"
-#include "rdf/UNqLoader.h"
-#include "rdf/UNtLoader.h"
+#include "rdf/URdfFileStruct.h"
 #include "rdf/URdfUtil.h"
-#include "rdf/UTurtleLoader.h"
-#include "rdf/UXmlLoader.h"
 
 namespace testsupport {
 
@@ -51,16 +47,7 @@ inline std::vector<SuiteCase> SuiteCases(const std::string& suite) {
 }
 
 inline std::unique_ptr<TRdfLoader> LoaderFor(const std::string& file) {
-  const std::string format = GetRdfFormat(file);
-  if (format == "turtle" || format == "n3")
-    return std::make_unique<TTurtleLoader>(file);
-  if (format == "ntriples")
-    return std::make_unique<TNtLoader>(file);
-  if (format == "nquads")
-    return std::make_unique<TNqLoader>(file);
-  if (format == "jsonld")
-    return std::make_unique<TJsonLdLoader>(file);
-  return std::make_unique<TXmlLoader>(file);
+  return NewRdfLoader(GetRdfFormat(file), file);
 }
 
 // What loading a file whole gave: its rows and warnings, or the error.

@@ -68,8 +68,8 @@ TEST(Conformance, ValidFilesLoadWithoutAWarning) {
     }
   if (files == 0)
     GTEST_SKIP() << "no conformance suites at " << KESTREL_CONFORMANCE;
-  std::cout << "valid files loaded without a warning: " << files - flagged.size() << " of "
-            << files << "\n";
+  std::cout << "valid files loaded without a warning: " << files - flagged.size() << " of " << files
+            << "\n";
   EXPECT_EQ(flagged, std::vector<std::string>{});
 }
 

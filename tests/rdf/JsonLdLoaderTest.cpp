@@ -108,31 +108,30 @@ TEST(JsonLdLoader, PrefixesTypesAndEstimate) {
 // and one that does not parse is left out with a warning.
 TEST(JsonLdLoader, ReadsEveryDocumentOfTheFile) {
   const TTriples abc = {{"a", "n", "1", "", ""}, {"b", "n", "2", "", ""}, {"c", "n", "3", "", ""}};
-  struct Case {
-    const char* layout;
-    std::string text;
-    TTriples rows;
-    int warnings;
-  } cases[] = {
-      {"one per line, a comment between",
-       "{\"@id\": \"a\", \"n\": 1}\n# note\n{\"@id\": \"b\", \"n\": 2}\n{\"@id\": \"c\", "
-       "\"n\": 3}\n",
-       abc, 0},
-      {"several lines each", "{\n\"@id\": \"a\", \"n\": 1\n}\n{\n\"@id\": \"b\", \"n\": 2\n}\n{\n"
-       "\"@id\": \"c\", \"n\": 3\n}\n", abc, 0},
-      {"one after another", "{\"@id\": \"a\",\n \"n\": 1} {\"@id\": \"b\", \"n\": 2}\n"
-       "{\"@id\": \"c\",\n \"n\": 3}\n", abc, 0},
-      {"a line that does not parse",
-       "{\"@id\": \"a\", \"n\": 1}\n{\"@id\": }\n{\"@id\": \"c\", \"n\": 3}\n",
-       {abc[0], abc[2]}, 1},
-      {"a document that does not parse after the first",
-       "{\"@id\": \"a\",\n \"n\": 1} {\"@id\" \"b\"}\n", {abc[0]}, 1},
-  };
-  for (const auto& c : cases) {
-    const LoadedText loaded = LoadText<TJsonLdLoader>("docs.json", c.text);
-    EXPECT_EQ(loaded.rows, c.rows) << c.layout;
-    EXPECT_EQ(loaded.warnings, c.warnings) << c.layout;
-  }
+  ExpectTextCases<TJsonLdLoader>(
+      "docs.json",
+      {
+          {"one per line, a comment between",
+           "{\"@id\": \"a\", \"n\": 1}\n# note\n{\"@id\": \"b\", \"n\": 2}\n{\"@id\": \"c\", "
+           "\"n\": 3}\n",
+           abc, 0},
+          {"several lines each",
+           "{\n\"@id\": \"a\", \"n\": 1\n}\n{\n\"@id\": \"b\", \"n\": 2\n}\n{\n"
+           "\"@id\": \"c\", \"n\": 3\n}\n",
+           abc, 0},
+          {"one after another",
+           "{\"@id\": \"a\",\n \"n\": 1} {\"@id\": \"b\", \"n\": 2}\n"
+           "{\"@id\": \"c\",\n \"n\": 3}\n",
+           abc, 0},
+          {"a line that does not parse",
+           "{\"@id\": \"a\", \"n\": 1}\n{\"@id\": }\n{\"@id\": \"c\", \"n\": 3}\n",
+           {abc[0], abc[2]},
+           1},
+          {"a document that does not parse after the first",
+           "{\"@id\": \"a\",\n \"n\": 1} {\"@id\" \"b\"}\n",
+           {abc[0]},
+           1},
+      });
 }
 
 TEST(JsonLdLoader, ALargeFileIsWalkedInBatchesOfDocuments) {
@@ -141,16 +140,8 @@ TEST(JsonLdLoader, ALargeFileIsWalkedInBatchesOfDocuments) {
   for (int i = 1; i <= 450; ++i)
     text += "{\"@id\": \"s" + std::to_string(i) + "\", \"n\": " + std::to_string(i) + "}\n";
   LoadedFile loaded(std::make_unique<TJsonLdLoader>(folder.WriteFile("lines.json", text)), false);
-  EXPECT_EQ(loaded.Rows().size(), 200u);
-  EXPECT_EQ(loaded.Loader().RowEstimate(), 450); // 200 rows of 200 documents, 450 in all
-  ASSERT_TRUE(loaded.Loader().HasMore());
-  loaded.Loader().LoadNextBatch();
-  EXPECT_EQ(loaded.Rows().front()[0], "s201");
-  loaded.Loader().LoadNextBatch();
-  EXPECT_EQ(loaded.Rows().size(), 50u);
-  EXPECT_FALSE(loaded.Loader().HasMore());
-  loaded.Loader().Reload();
-  EXPECT_EQ(loaded.Rows().front()[0], "s1");
+  // The estimate: 200 rows of 200 documents, 450 documents in all.
+  ExpectBatchesOf200(loaded);
 }
 
 TEST(JsonLdLoader, ReloadGivesBlankNodesNewLabels) {

@@ -117,48 +117,42 @@ TEST(NqLoader, GraphsAndQuirks) {
 
 TEST(NtLoader, FaithfulValuesAndWarnings) {
   const std::string s = "<http://ex.org/s> ";
-  struct Case {
-    const char* what;
-    std::string text;
-    TTriples rows;
-    int warnings;
-  } cases[] = {
-      {"a literal keeps its angle brackets",
-       s + "<http://ex.org/p> \"<p>Hello <b>world</b></p>\" .\n",
-       {{"http://ex.org/s", "p", "<p>Hello <b>world</b></p>", "", ""}},
-       0},
-      {"a blank node is folded into every subject that refers to it",
-       "<http://ex.org/a> <http://ex.org/addr> _:x .\n<http://ex.org/b> <http://ex.org/addr> _:x "
-       ".\n_:x <http://ex.org/city> \"Oslo\" .\n",
-       {{"http://ex.org/a", "addr", "Oslo", "", ""}, {"http://ex.org/b", "addr", "Oslo", "", ""}},
-       0},
-      {"a blank node referred to but never described stays a reference",
-       "<http://ex.org/a> <http://ex.org/p> _:x .\n",
-       {{"http://ex.org/a", "p", "_:x", "", ""}},
-       0},
-      {"a blank node described before it is referred to keeps its label",
-       "_:x <http://ex.org/city> \"Oslo\" .\n<http://ex.org/a> <http://ex.org/addr> _:x .\n",
-       {{"_:x", "city", "Oslo", "", ""}, {"http://ex.org/a", "addr", "_:x", "", ""}},
-       0},
-      {"lines that do not cut into a statement are skipped",
-       "@prefix ex: <http://ex.org/> .\n\"lit\" <http://ex.org/p> <http://ex.org/o> .\n" + s +
-           "ex:p <http://ex.org/o> .\n" + s + "<http://ex.org/p> .\n",
-       {},
-       4},
-      {"mendable flaws are written all the same",
-       s + "<http://ex.org/p> <http://ex.org/o>\n" + s + "<p> \"a\\qb\" .\n" + s +
-           "<http://ex.org/p> \"x\" . extra\n" + s + "<http://ex.org/p> \"unclosed .\n",
-       {{"http://ex.org/s", "p", "http://ex.org/o", "", ""},
-        {"http://ex.org/s", "p", "a\\qb", "", ""},
-        {"http://ex.org/s", "p", "x", "", ""},
-        {"http://ex.org/s", "p", "unclosed .", "", ""}},
-       4},
-  };
-  for (const auto& c : cases) {
-    const LoadedText loaded = LoadText<TNtLoader>("t.nt", c.text);
-    EXPECT_EQ(loaded.rows, c.rows) << c.what;
-    EXPECT_EQ(loaded.warnings, c.warnings) << c.what;
-  }
+  ExpectTextCases<TNtLoader>(
+      "t.nt",
+      {
+          {"a literal keeps its angle brackets",
+           s + "<http://ex.org/p> \"<p>Hello <b>world</b></p>\" .\n",
+           {{"http://ex.org/s", "p", "<p>Hello <b>world</b></p>", "", ""}},
+           0},
+          {"a blank node is folded into every subject that refers to it",
+           "<http://ex.org/a> <http://ex.org/addr> _:x .\n<http://ex.org/b> <http://ex.org/addr> "
+           "_:x "
+           ".\n_:x <http://ex.org/city> \"Oslo\" .\n",
+           {{"http://ex.org/a", "addr", "Oslo", "", ""},
+            {"http://ex.org/b", "addr", "Oslo", "", ""}},
+           0},
+          {"a blank node referred to but never described stays a reference",
+           "<http://ex.org/a> <http://ex.org/p> _:x .\n",
+           {{"http://ex.org/a", "p", "_:x", "", ""}},
+           0},
+          {"a blank node described before it is referred to keeps its label",
+           "_:x <http://ex.org/city> \"Oslo\" .\n<http://ex.org/a> <http://ex.org/addr> _:x .\n",
+           {{"_:x", "city", "Oslo", "", ""}, {"http://ex.org/a", "addr", "_:x", "", ""}},
+           0},
+          {"lines that do not cut into a statement are skipped",
+           "@prefix ex: <http://ex.org/> .\n\"lit\" <http://ex.org/p> <http://ex.org/o> .\n" + s +
+               "ex:p <http://ex.org/o> .\n" + s + "<http://ex.org/p> .\n",
+           {},
+           4},
+          {"mendable flaws are written all the same",
+           s + "<http://ex.org/p> <http://ex.org/o>\n" + s + "<p> \"a\\qb\" .\n" + s +
+               "<http://ex.org/p> \"x\" . extra\n" + s + "<http://ex.org/p> \"unclosed .\n",
+           {{"http://ex.org/s", "p", "http://ex.org/o", "", ""},
+            {"http://ex.org/s", "p", "a\\qb", "", ""},
+            {"http://ex.org/s", "p", "x", "", ""},
+            {"http://ex.org/s", "p", "unclosed .", "", ""}},
+           4},
+      });
 }
 
 TEST(NqLoader, LiteralsKeepTheirTextAndFlawsAreWarnings) {
@@ -166,9 +160,10 @@ TEST(NqLoader, LiteralsKeepTheirTextAndFlawsAreWarnings) {
       "t.nq", "<http://ex.org/s> <http://ex.org/p> \"<b>bold</b>\" <http://ex.org/g> .\n"
               "<http://ex.org/s> <http://ex.org/p> <http://ex.org/o> \"g\" .\n"
               "<http://ex.org/s> <http://ex.org/p> .\n");
-  EXPECT_EQ(loaded.rows,
-            (TTriples{{"http://ex.org/s", "http://ex.org/p", "\"<b>bold</b>\"", "http://ex.org/g", ""},
-                      {"http://ex.org/s", "http://ex.org/p", "http://ex.org/o", "", ""}}));
+  EXPECT_EQ(
+      loaded.rows,
+      (TTriples{{"http://ex.org/s", "http://ex.org/p", "\"<b>bold</b>\"", "http://ex.org/g", ""},
+                {"http://ex.org/s", "http://ex.org/p", "http://ex.org/o", "", ""}}));
   EXPECT_EQ(loaded.warnings, 2);
 }
 
@@ -192,12 +187,16 @@ TEST(TextLoaders, RandomBytesGiveWarningsNotRows) {
 TEST(NtLoader, AStrayByteIsReadAsWindows1252WhereItStands) {
   std::string text;
   for (int i = 0; i < 1000; ++i)
-    text += "<http://ex.org/s> <http://ex.org/p> \"Gr\xC3\xBC\xC3\x9F" "e\" .\n";
-  text += "<http://ex.org/s> <http://ex.org/p> \"caf\xE9 Gr\xC3\xBC\xC3\x9F" "e\" .\n";
+    text += "<http://ex.org/s> <http://ex.org/p> \"Gr\xC3\xBC\xC3\x9F"
+            "e\" .\n";
+  text += "<http://ex.org/s> <http://ex.org/p> \"caf\xE9 Gr\xC3\xBC\xC3\x9F"
+          "e\" .\n";
   const LoadedText loaded = LoadText<TNtLoader>("latin.nt", text);
   ASSERT_EQ(loaded.rows.size(), 1001u);
-  EXPECT_EQ(loaded.rows.front()[2], "Gr\xC3\xBC\xC3\x9F" "e");
-  EXPECT_EQ(loaded.rows.back()[2], "caf\xC3\xA9 Gr\xC3\xBC\xC3\x9F" "e");
+  EXPECT_EQ(loaded.rows.front()[2], "Gr\xC3\xBC\xC3\x9F"
+                                    "e");
+  EXPECT_EQ(loaded.rows.back()[2], "caf\xC3\xA9 Gr\xC3\xBC\xC3\x9F"
+                                   "e");
   EXPECT_EQ(loaded.warnings, 1);
 }
 

@@ -126,8 +126,9 @@ std::string Resolve(const std::string& base, const std::string& reference) {
         if (r.path.starts_with("/"))
           t.path = RemoveDotSegments(r.path);
         else {
-          std::string merged = b.hasAuthority && b.path.empty() ? "/" + r.path
-                                                                : b.path.substr(0, b.path.rfind('/') + 1) + r.path;
+          std::string merged = b.hasAuthority && b.path.empty()
+                                   ? "/" + r.path
+                                   : b.path.substr(0, b.path.rfind('/') + 1) + r.path;
           t.path = RemoveDotSegments(merged);
         }
         t.hasQuery = r.hasQuery;
@@ -395,9 +396,8 @@ private:
     if (!expected.lang.empty())
       return platform::SameText(datatype, expected.lang);
     // Numbers and booleans are written bare, so their rows carry no datatype.
-    static const std::set<std::string> kBare = {"", kXsd + "string", kXsd + "integer",
-                                                kXsd + "decimal", kXsd + "double",
-                                                kXsd + "boolean"};
+    static const std::set<std::string> kBare = {
+        "", kXsd + "string", kXsd + "integer", kXsd + "decimal", kXsd + "double", kXsd + "boolean"};
     return datatype.empty() ? kBare.contains(expected.datatype)
                             : IriMatches(datatype, expected.datatype);
   }
@@ -432,9 +432,9 @@ std::string Difference(const TTriples& rows, const std::vector<ExpectedRow>& exp
 TEST(TurtleEvaluation, IriResolution) {
   const std::string base = "http://a/b/c/d;p?q";
   const std::pair<std::string, std::string> cases[] = {
-      {"g", "http://a/b/c/g"},   {"./g", "http://a/b/c/g"}, {"../g", "http://a/b/g"},
+      {"g", "http://a/b/c/g"},      {"./g", "http://a/b/c/g"},    {"../g", "http://a/b/g"},
       {"../../../g", "http://a/g"}, {"?y", "http://a/b/c/d;p?y"}, {"#s", "http://a/b/c/d;p?q#s"},
-      {"", "http://a/b/c/d;p?q"}, {"//g", "http://g"},       {"g:h", "g:h"}};
+      {"", "http://a/b/c/d;p?q"},   {"//g", "http://g"},          {"g:h", "g:h"}};
   for (const auto& [reference, expected] : cases)
     EXPECT_EQ(Resolve(base, reference), expected) << reference;
 }
@@ -450,9 +450,9 @@ TEST(TurtleEvaluation, EachInputYieldsItsExpectedTriplesInRowShape) {
     const Source source = ReadSource(folder + "/" + c.input, kSuiteBase + c.input);
     const LoadOutcome outcome = LoadWhole(folder + "/" + c.input);
     const RowShape shape(ReadNTriples(folder + "/" + c.expected), source);
-    const std::string difference =
-        outcome.error.empty() ? Difference(outcome.rows, shape.Rows(), RowReader(source))
-                              : outcome.error;
+    const std::string difference = outcome.error.empty()
+                                       ? Difference(outcome.rows, shape.Rows(), RowReader(source))
+                                       : outcome.error;
     if (!difference.empty()) {
       differing.push_back(c.input);
       std::cout << c.input << ": " << difference << "\n";
@@ -464,6 +464,5 @@ TEST(TurtleEvaluation, EachInputYieldsItsExpectedTriplesInRowShape) {
             << "\n";
   // Files that change their base between statements: relative IRIs are
   // stored as written, so which base applied to which is lost.
-  EXPECT_EQ(differing,
-            (std::vector<std::string>{"turtle-subm-27.ttl", "IRI-resolution-08.ttl"}));
+  EXPECT_EQ(differing, (std::vector<std::string>{"turtle-subm-27.ttl", "IRI-resolution-08.ttl"}));
 }

@@ -101,73 +101,68 @@ TEST(TurtleLoader, TheTwoHundredAndFirstStatementComesWithTheNextBatch) {
 TEST(TurtleLoader, FaithfulValuesAndWarnings) {
   const std::string prefix = "@prefix ex: <http://ex.org/> .\n";
   const std::string nil = "http://www.w3.org/1999/02/22-rdf-syntax-ns#nil";
-  struct Case {
-    const char* what;
-    std::string text;
-    TTriples rows;
-    int warnings;
-  } cases[] = {
-      {"a prefix inside an IRI is no prefixed name",
-       "@prefix p: <http://ex.org/prop/> .\n<http://ex.org/item/1> p:name \"x\" .\n",
-       {{"http://ex.org/item/1", "p_name", "x", "", ""}},
-       0},
-      {"a literal keeps its angle brackets",
-       prefix + "ex:s ex:p \"<p>Hello <b>world</b></p>\" .\n",
-       {{S, "ex_p", "<p>Hello <b>world</b></p>", "", ""}},
-       0},
-      {"a long literal is exactly the text between its quotes",
-       prefix + "ex:s ex:p \"\"\"\r\nfirst\r\nsecond\n\"\"\" .\r\n",
-       {{S, "ex_p", "\r\nfirst\r\nsecond\n", "", ""}},
-       0},
-      {"escaped characters of a local name lose their backslash",
-       prefix + "ex:s ex:p ex:a\\~b\\.c .\n",
-       {{S, "ex_p", "ex:a~b.c", "", ""}},
-       0},
-      {"dots inside a local name",
-       prefix + "ex:s..2 ex:p..2 ex:o..2 .\n",
-       {{"http://ex.org/s..2", "ex_p..2", "ex:o..2", "", ""}},
-       0},
-      {"empty blank nodes and collections as objects",
-       prefix + "ex:s ex:p [] ; ex:q () ; ex:r ( ex:a \"b\" ( 1 ) ) .\n",
-       {{S, "ex_p", "_:genid1", "", ""},
-        {S, "ex_q", nil, "", ""},
-        {S, "ex_r", "ex:a,b,(1)", "", ""}},
-       0},
-      {"a collection as subject",
-       prefix + "( ex:a \"b\" ) ex:p ex:o .\n",
-       {{"ex:a,b", "ex_p", "ex:o", "", ""}},
-       0},
-      {"an unclosed long literal ends with its line",
-       prefix + "ex:a ex:p \"\"\"open\nex:b ex:p \"x\" .\n",
-       {{"http://ex.org/a", "ex_p", "open", "", ""}, {"http://ex.org/b", "ex_p", "x", "", ""}},
-       1},
-      {"an unclosed literal never takes the next subject's values",
-       prefix + "ex:a ex:name \"Ann .\nex:b ex:name \"Bob\" .\n",
-       {{"http://ex.org/a", "ex_name", "Ann .", "", ""},
-        {"http://ex.org/b", "ex_name", "Bob", "", ""}},
-       1},
-      {"an unbalanced bracket skips the rest of its statement",
-       prefix + "ex:a ex:p ex:o ] ; ex:q ex:r .\nex:b ex:p ex:o .\n",
-       {{"http://ex.org/a", "ex_p", "ex:o", "", ""}, {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
-       1},
-      {"a forgotten '.'",
-       prefix + "ex:a ex:p ex:o\nex:b ex:p ex:o .\n",
-       {{"http://ex.org/a", "ex_p", "ex:o", "", ""}, {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
-       1},
-      {"an undeclared prefix and a bad escape are kept as written",
-       prefix + "ex:s ex:p no:o, \"a\\qb\" .\n",
-       {{S, "ex_p", "no:o", "", ""}, {S, "ex_p", "a\\qb", "", ""}},
-       2},
-      {"stray punctuation between statements",
-       prefix + "ex:a ex:p ex:o . . ; ex:b ex:p ex:o .\n",
-       {{"http://ex.org/a", "ex_p", "ex:o", "", ""}, {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
-       2},
-  };
-  for (const auto& c : cases) {
-    const LoadedText loaded = LoadText<TTurtleLoader>("t.ttl", c.text);
-    EXPECT_EQ(loaded.rows, c.rows) << c.what;
-    EXPECT_EQ(loaded.warnings, c.warnings) << c.what;
-  }
+  ExpectTextCases<TTurtleLoader>(
+      "t.ttl",
+      {
+          {"a prefix inside an IRI is no prefixed name",
+           "@prefix p: <http://ex.org/prop/> .\n<http://ex.org/item/1> p:name \"x\" .\n",
+           {{"http://ex.org/item/1", "p_name", "x", "", ""}},
+           0},
+          {"a literal keeps its angle brackets",
+           prefix + "ex:s ex:p \"<p>Hello <b>world</b></p>\" .\n",
+           {{S, "ex_p", "<p>Hello <b>world</b></p>", "", ""}},
+           0},
+          {"a long literal is exactly the text between its quotes",
+           prefix + "ex:s ex:p \"\"\"\r\nfirst\r\nsecond\n\"\"\" .\r\n",
+           {{S, "ex_p", "\r\nfirst\r\nsecond\n", "", ""}},
+           0},
+          {"escaped characters of a local name lose their backslash",
+           prefix + "ex:s ex:p ex:a\\~b\\.c .\n",
+           {{S, "ex_p", "ex:a~b.c", "", ""}},
+           0},
+          {"dots inside a local name",
+           prefix + "ex:s..2 ex:p..2 ex:o..2 .\n",
+           {{"http://ex.org/s..2", "ex_p..2", "ex:o..2", "", ""}},
+           0},
+          {"empty blank nodes and collections as objects",
+           prefix + "ex:s ex:p [] ; ex:q () ; ex:r ( ex:a \"b\" ( 1 ) ) .\n",
+           {{S, "ex_p", "_:genid1", "", ""},
+            {S, "ex_q", nil, "", ""},
+            {S, "ex_r", "ex:a,b,(1)", "", ""}},
+           0},
+          {"a collection as subject",
+           prefix + "( ex:a \"b\" ) ex:p ex:o .\n",
+           {{"ex:a,b", "ex_p", "ex:o", "", ""}},
+           0},
+          {"an unclosed long literal ends with its line",
+           prefix + "ex:a ex:p \"\"\"open\nex:b ex:p \"x\" .\n",
+           {{"http://ex.org/a", "ex_p", "open", "", ""}, {"http://ex.org/b", "ex_p", "x", "", ""}},
+           1},
+          {"an unclosed literal never takes the next subject's values",
+           prefix + "ex:a ex:name \"Ann .\nex:b ex:name \"Bob\" .\n",
+           {{"http://ex.org/a", "ex_name", "Ann .", "", ""},
+            {"http://ex.org/b", "ex_name", "Bob", "", ""}},
+           1},
+          {"an unbalanced bracket skips the rest of its statement",
+           prefix + "ex:a ex:p ex:o ] ; ex:q ex:r .\nex:b ex:p ex:o .\n",
+           {{"http://ex.org/a", "ex_p", "ex:o", "", ""},
+            {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
+           1},
+          {"a forgotten '.'",
+           prefix + "ex:a ex:p ex:o\nex:b ex:p ex:o .\n",
+           {{"http://ex.org/a", "ex_p", "ex:o", "", ""},
+            {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
+           1},
+          {"an undeclared prefix and a bad escape are kept as written",
+           prefix + "ex:s ex:p no:o, \"a\\qb\" .\n",
+           {{S, "ex_p", "no:o", "", ""}, {S, "ex_p", "a\\qb", "", ""}},
+           2},
+          {"stray punctuation between statements",
+           prefix + "ex:a ex:p ex:o . . ; ex:b ex:p ex:o .\n",
+           {{"http://ex.org/a", "ex_p", "ex:o", "", ""},
+            {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
+           2},
+      });
 }
 
 // Nesting deeper than the limit is refused with a warning instead of
@@ -192,8 +187,8 @@ TEST(TurtleLoader, PrefixesDeclaredInLaterBatchesApply) {
   for (int i = 1; i <= 450; ++i) {
     if (i == 301)
       text += "@prefix late: <http://late.org/> .\n";
-    text += (i > 300 ? "late:s" : "ex:s") + std::to_string(i) + " ex:n " + std::to_string(i) +
-            " .\n";
+    text +=
+        (i > 300 ? "late:s" : "ex:s") + std::to_string(i) + " ex:n " + std::to_string(i) + " .\n";
   }
   LoadedFile loaded(std::make_unique<TTurtleLoader>(folder.WriteFile("late.ttl", text)), false);
   loaded.Loader().LoadNextBatch(); // statements 201 to 400
