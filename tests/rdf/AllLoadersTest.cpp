@@ -1,6 +1,5 @@
-// Every loader honours a byte-order mark: the same statement saved as
-// UTF-8, UTF-16 little-endian or UTF-16 big-endian, each with its mark,
-// gives the same row.
+// What every loader does alike: it honours a byte-order mark, and it keeps
+// a literal's text whole.
 #include <gtest/gtest.h>
 
 #include "ConformanceSuite.h"
@@ -8,7 +7,9 @@
 
 using namespace testsupport;
 
-TEST(ByteOrderMark, EveryLoaderHonoursIt) {
+// The same statement saved as UTF-8, UTF-16 little-endian or UTF-16
+// big-endian, each with its mark, gives the same row.
+TEST(AllLoaders, HonourAByteOrderMark) {
   const std::string name = "Gr\xC3\xBC\xC3\x9F"
                            "e";
   const std::pair<std::string, std::string> files[] = {
@@ -35,5 +36,27 @@ TEST(ByteOrderMark, EveryLoaderHonoursIt) {
       EXPECT_EQ(loaded.rows[0][2], name) << file;
       EXPECT_EQ(loaded.warnings, 0) << file;
     }
+  }
+}
+
+// A literal that looks like markup keeps its angle brackets.
+TEST(AllLoaders, KeepALiteralWhole) {
+  const std::string html = "<p>Hello <b>world</b></p>";
+  const std::pair<std::string, std::string> files[] = {
+      {"nt", "<http://ex.org/s> <http://ex.org/p> \"" + html + "\"@en .\n"},
+      {"nq", "<http://ex.org/s> <http://ex.org/p> \"" + html + "\"@en .\n"},
+      {"ttl", "<http://ex.org/s> <http://ex.org/p> \"\"\"" + html + "\"\"\" .\n"},
+      {"jsonld", "{\"@id\": \"http://ex.org/s\", \"p\": \"" + html + "\"}\n"},
+      {"rdf", "<?xml version=\"1.0\"?>\n<rdf:RDF "
+              "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+              "xmlns:ex=\"http://ex.org/\">\n<rdf:Description rdf:about=\"http://ex.org/s\">"
+              "<ex:p>&lt;p&gt;Hello &lt;b&gt;world&lt;/b&gt;&lt;/p&gt;</ex:p>"
+              "</rdf:Description>\n</rdf:RDF>\n"},
+  };
+  TempFolder folder;
+  for (const auto& [extension, text] : files) {
+    const LoadOutcome loaded = LoadWhole(folder.WriteFile("html." + extension, text));
+    ASSERT_EQ(loaded.rows.size(), 1u) << extension;
+    EXPECT_EQ(loaded.rows[0][2], html) << extension;
   }
 }
