@@ -204,14 +204,8 @@ void TTurtleLoader::ReadDirective(const TRdfToken& keyword) {
 void TTurtleLoader::ReadTriples(const TRdfToken& first) {
   std::string subject;
   if (first.IsPunct('[')) {
-    Open(first);
-    subject = NewBlankNodeLabel();
-    const bool empty = FTokenizer.NextIs(']');
-    if (!empty) {
-      ReadPredicateObjectList(subject, "");
-      Expect(']');
-    }
-    Close();
+    bool empty = false;
+    subject = ReadBlankNode(first, empty);
     // "[ … ] ." stands alone; "[]" and "[ … ]" may have pairs of their own.
     if (empty || !FTokenizer.NextIs('.')) {
       ReadPredicateObjectList(subject, "");
@@ -303,10 +297,11 @@ void TTurtleLoader::ReadObject(const std::string& subject, const std::string& pr
   CheckTerm(token);
 }
 
-std::string TTurtleLoader::ReadBlankNode(const TRdfToken& open) {
+std::string TTurtleLoader::ReadBlankNode(const TRdfToken& open, bool& empty) {
   Open(open);
   const std::string label = NewBlankNodeLabel();
-  if (!FTokenizer.NextIs(']')) {
+  empty = FTokenizer.NextIs(']');
+  if (!empty) {
     ReadPredicateObjectList(label, "");
     Expect(']');
   }
@@ -331,7 +326,8 @@ std::string TTurtleLoader::ReadMembers(const TRdfToken& open, bool& empty) {
       bool nestedEmpty = false;
       member = "(" + ReadMembers(token, nestedEmpty) + ")";
     } else if (token.IsPunct('[')) {
-      member = ReadBlankNode(token);
+      bool emptyNode = false;
+      member = ReadBlankNode(token, emptyNode);
     } else if (IsObjectTerm(token)) {
       CheckTerm(token);
       member = token.Text;

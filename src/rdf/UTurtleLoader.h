@@ -60,8 +60,9 @@ private:
   std::string ReadVerb(const TRdfToken& token);
   void ReadObject(const std::string& subject, const std::string& predicate,
                   const std::string& blankPredicate);
-  // After "[": the pairs of a blank node of its own, up to its "]"; its label.
-  std::string ReadBlankNode(const TRdfToken& open);
+  // After "[": the pairs of a blank node of its own, up to its "]"; its
+  // label. empty is set for "[]".
+  std::string ReadBlankNode(const TRdfToken& open, bool& empty);
   // After "(": the members up to ")" joined with ","; empty is set for none.
   std::string ReadMembers(const TRdfToken& open, bool& empty);
   void EndStatement();
