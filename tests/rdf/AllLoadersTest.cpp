@@ -7,24 +7,41 @@
 
 using namespace testsupport;
 
+namespace {
+
+const char* const kExtensions[] = {"nt", "nq", "ttl", "jsonld", "rdf"};
+
+std::string XmlEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text)
+    escaped += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+  return escaped;
+}
+
+// One statement in the syntax of extension whose object is the literal value.
+std::string OneStatement(const std::string& extension, const std::string& value) {
+  if (extension == "ttl")
+    return "@prefix ex: <http://ex.org/> .\nex:s ex:p \"\"\"" + value + "\"\"\" .\n";
+  if (extension == "jsonld")
+    return "{\n  \"@id\": \"http://ex.org/s\",\n  \"p\": \"" + value + "\"\n}\n";
+  if (extension == "rdf")
+    return "<?xml version=\"1.0\"?>\n<rdf:RDF "
+           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+           "xmlns:ex=\"http://ex.org/\">\n<rdf:Description rdf:about=\"http://ex.org/s\"><ex:p>" +
+           XmlEscaped(value) + "</ex:p></rdf:Description>\n</rdf:RDF>\n";
+  return "<http://ex.org/s> <http://ex.org/p> \"" + value + "\"@en .\n"; // N-Triples, N-Quads
+}
+
+} // namespace
+
 // The same statement saved as UTF-8, UTF-16 little-endian or UTF-16
 // big-endian, each with its mark, gives the same row.
 TEST(AllLoaders, HonourAByteOrderMark) {
   const std::string name = "Gr\xC3\xBC\xC3\x9F"
                            "e";
-  const std::pair<std::string, std::string> files[] = {
-      {"nt", "<http://ex.org/s> <http://ex.org/name> \"" + name + "\" .\n"},
-      {"nq", "<http://ex.org/s> <http://ex.org/name> \"" + name + "\"@de <http://ex.org/g> .\n"},
-      {"ttl", "@prefix ex: <http://ex.org/> .\nex:s ex:name \"" + name + "\" .\n"},
-      {"jsonld", "{\n  \"@id\": \"http://ex.org/s\",\n  \"name\": \"" + name + "\"\n}\n"},
-      {"rdf", "<?xml version=\"1.0\"?>\n<rdf:RDF "
-              "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
-              "xmlns:ex=\"http://ex.org/\">\n<rdf:Description rdf:about=\"http://ex.org/s\">"
-              "<ex:name>" +
-                  name + "</ex:name></rdf:Description>\n</rdf:RDF>\n"},
-  };
   TempFolder folder;
-  for (const auto& [extension, text] : files) {
+  for (const std::string extension : kExtensions) {
+    const std::string text = OneStatement(extension, name);
     const std::string encoded[] = {"\xEF\xBB\xBF" + text,
                                    "\xFF\xFE" + platform::Utf8ToUtf16(text, false),
                                    "\xFE\xFF" + platform::Utf8ToUtf16(text, true)};
@@ -42,20 +59,10 @@ TEST(AllLoaders, HonourAByteOrderMark) {
 // A literal that looks like markup keeps its angle brackets.
 TEST(AllLoaders, KeepALiteralWhole) {
   const std::string html = "<p>Hello <b>world</b></p>";
-  const std::pair<std::string, std::string> files[] = {
-      {"nt", "<http://ex.org/s> <http://ex.org/p> \"" + html + "\"@en .\n"},
-      {"nq", "<http://ex.org/s> <http://ex.org/p> \"" + html + "\"@en .\n"},
-      {"ttl", "<http://ex.org/s> <http://ex.org/p> \"\"\"" + html + "\"\"\" .\n"},
-      {"jsonld", "{\"@id\": \"http://ex.org/s\", \"p\": \"" + html + "\"}\n"},
-      {"rdf", "<?xml version=\"1.0\"?>\n<rdf:RDF "
-              "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
-              "xmlns:ex=\"http://ex.org/\">\n<rdf:Description rdf:about=\"http://ex.org/s\">"
-              "<ex:p>&lt;p&gt;Hello &lt;b&gt;world&lt;/b&gt;&lt;/p&gt;</ex:p>"
-              "</rdf:Description>\n</rdf:RDF>\n"},
-  };
   TempFolder folder;
-  for (const auto& [extension, text] : files) {
-    const LoadOutcome loaded = LoadWhole(folder.WriteFile("html." + extension, text));
+  for (const std::string extension : kExtensions) {
+    const LoadOutcome loaded =
+        LoadWhole(folder.WriteFile("html." + extension, OneStatement(extension, html)));
     ASSERT_EQ(loaded.rows.size(), 1u) << extension;
     EXPECT_EQ(loaded.rows[0][2], html) << extension;
   }
