@@ -80,15 +80,37 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-bool IsValidUtf8(std::string_view text) {
+size_t FirstInvalidUtf8(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
     const size_t before = pos;
     // An error moves one byte on; a literal U+FFFD is three bytes long.
     if (DecodeUtf8(text, pos) == kReplacementChar && pos - before == 1)
-      return false;
+      return before;
   }
-  return true;
+  return text.size();
+}
+
+bool IsValidUtf8(std::string_view text) {
+  return FirstInvalidUtf8(text) == text.size();
+}
+
+std::string RepairUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    const size_t before = pos;
+    if (DecodeUtf8(bytes, pos) == kReplacementChar && pos - before == 1)
+      out += Windows1252ToUtf8(bytes.substr(before, 1));
+    else
+      out.append(bytes, before, pos - before);
+  }
+  return out;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

@@ -29,6 +29,14 @@ int Utf8SequenceLength(unsigned char lead);
 // undefined map to the control characters of the same number.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// Bytes that form valid UTF-8 stay as they are; each byte that does not is
+// read as Windows-1252. So one stray byte never spoils the text around it.
+std::string RepairUtf8(std::string_view bytes);
+
+// Byte offset of the first byte that is not part of valid UTF-8; the size
+// of the text when it is all valid.
+size_t FirstInvalidUtf8(std::string_view text);
+
 // UTF-8 to Windows-1252; characters the code page lacks become replacement.
 std::string Utf8ToWindows1252(std::string_view text, char replacement = '?');
 

@@ -11,6 +11,7 @@
 #include "app/ULog.h"
 #include "platform/Charset.h"
 #include "platform/Exception.h"
+#include "platform/Text.h"
 #include "rdf/UCharsetUtil.h"
 
 namespace {
@@ -125,11 +126,37 @@ void TBlockTextReader::ReadNextLine() {
     LoadBlock();
   if (FLineIndex < FLines.size()) {
     const auto [offset, length] = FLines[FLineIndex++];
-    FCurrentLine.assign(FBlockText, offset, length);
+    SetCurrentLine(offset, length);
   } else {
     FCurrentLine.clear();
+    FLineBreak = {};
+    FRecodedColumn = 0;
   }
   ++FLineNumber;
+}
+
+void TBlockTextReader::SetCurrentLine(size_t offset, size_t length) {
+  FCurrentLine.assign(FBlockText, offset, length);
+  const size_t end = offset + length;
+  if (end == FBlockText.size())
+    FLineBreak = {};
+  else if (FBlockText[end] == '\n')
+    FLineBreak = "\n";
+  else if (end + 1 < FBlockText.size() && FBlockText[end + 1] == '\n')
+    FLineBreak = "\r\n";
+  else
+    FLineBreak = "\r";
+  FRecodedColumn = 0;
+  if (FBlockIsUtf8)
+    return;
+  // Decided line by line: a stray byte spoils neither the valid characters
+  // of its own line nor any other line.
+  const size_t invalid = platform::FirstInvalidUtf8(FCurrentLine);
+  if (invalid == FCurrentLine.size())
+    return;
+  FRecodedColumn =
+      static_cast<int>(platform::Utf8Length(std::string_view(FCurrentLine).substr(0, invalid))) + 1;
+  FCurrentLine = platform::RepairUtf8(FCurrentLine);
 }
 
 int64_t TBlockTextReader::BlockEnd(int64_t position) {
@@ -177,19 +204,19 @@ void TBlockTextReader::ReadBytes(int64_t from, int64_t to, std::string& bytes) {
   }
 }
 
-std::string TBlockTextReader::Decode(std::string_view bytes) const {
+void TBlockTextReader::AppendDecoded(std::string_view bytes, std::string& text) const {
   switch (FDecoder) {
   case TDecoder::Utf16LE:
-    return platform::Utf16ToUtf8(bytes, false);
+    text += platform::Utf16ToUtf8(bytes, false);
+    break;
   case TDecoder::Utf16BE:
-    return platform::Utf16ToUtf8(bytes, true);
+    text += platform::Utf16ToUtf8(bytes, true);
+    break;
   case TDecoder::Utf8:
   case TDecoder::Ansi:
+    text += bytes; // checked line by line as the lines are handed out
     break;
   }
-  if (platform::IsValidUtf8(bytes))
-    return std::string(bytes);
-  return platform::Windows1252ToUtf8(bytes);
 }
 
 void TBlockTextReader::LoadBlock() {
@@ -200,8 +227,10 @@ void TBlockTextReader::LoadBlock() {
 
   ClearBlock();
   FBlockText.swap(FCarry);
-  FBlockText += Decode(FByteBuffer);
+  AppendDecoded(FByteBuffer, FBlockText);
   FCarry.clear();
+  FBlockIsUtf8 = FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE ||
+                 platform::IsValidUtf8(FBlockText);
 
   if (FFirstBlock) {
     FFirstBlock = false;

@@ -6,12 +6,13 @@
 // Lines end at CR LF, LF or CR; a final line break adds no empty line. The
 // byte-order mark is never part of the first line. Text is handed out as
 // UTF-8 whatever the file's encoding:
-//   "UTF-8"               UTF-8; a block that is not valid UTF-8 is read as
-//                         Windows-1252 instead
+//   "UTF-8"               UTF-8; in a line that is not valid UTF-8 each
+//                         stray byte is read as Windows-1252, the valid
+//                         characters around it stay as they are
 //   "Unicode"             UTF-16 little-endian
 //   "Unicode Big Endian"  UTF-16 big-endian
-//   any other ("Ansi")    the 8-bit code page: text that is valid UTF-8 (the
-//                         system code page here) as such, else Windows-1252
+//   any other ("Ansi")    the 8-bit code page: read as "UTF-8" is (UTF-8 is
+//                         the system code page here)
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,12 @@ public:
   void ReadNextLine();
 
   const std::string& CurrentLine() const { return FCurrentLine; }
+  // The line break that ended the current line as the file has it: "\r\n",
+  // "\n" or "\r"; empty for a last line without one.
+  std::string_view LineBreak() const { return FLineBreak; }
+  // The column (in characters, from 1) of the first byte of the current
+  // line that was not UTF-8 and was read as Windows-1252; 0 for none.
+  int RecodedColumn() const { return FRecodedColumn; }
   int LineNumber() const { return FLineNumber; }
   const std::string& FileName() const { return FFileName; }
   const std::string& EncodingName() const { return FEncodingName; }
@@ -66,11 +73,15 @@ private:
   // never inside a character.
   int64_t BlockEnd(int64_t position);
   void ReadBytes(int64_t from, int64_t to, std::string& bytes);
-  std::string Decode(std::string_view bytes) const;
+  void AppendDecoded(std::string_view bytes, std::string& text) const;
+  // Hands out the line at offset and length of the block.
+  void SetCurrentLine(size_t offset, size_t length);
 
   int64_t FBlockSize;
   std::string FFileName;
   std::string FCurrentLine;
+  std::string_view FLineBreak;
+  int FRecodedColumn = 0;
   int FLineNumber = 0;
   int FFile = -1;
   std::string FMemory; // the whole file when it is small
@@ -82,8 +93,10 @@ private:
   TDecoder FDecoder = TDecoder::Ansi;
   std::string FByteOrderMark;
   std::string FByteBuffer;
-  // The current block's text and its lines as (offset, length).
+  // The current block's text and its lines as (offset, length). UTF-8 and
+  // 8-bit text stay bytes until a line is handed out.
   std::string FBlockText;
+  bool FBlockIsUtf8 = true;
   std::vector<std::pair<size_t, size_t>> FLines;
   size_t FLineIndex = 0;
   // Text after the block's last line break: the start of a line that

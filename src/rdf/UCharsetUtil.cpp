@@ -41,6 +41,10 @@ std::string EncodingNameOfBom(const std::string& bom) {
   return "Ansi";
 }
 
+std::string EncodingNameOfBomOrUtf8(const std::string& bom) {
+  return bom.empty() ? "UTF-8" : EncodingNameOfBom(bom);
+}
+
 std::string DetectFileEncoding(const std::string& fileName) {
   const std::string bytes = FirstBytes(fileName, 4);
   const std::string bom = ByteOrderMarkOf(bytes);

@@ -14,6 +14,9 @@ std::string ByteOrderMarkOf(std::string_view firstBytes);
 // FE FF, "Ansi" for anything else.
 std::string EncodingNameOfBom(const std::string& bom);
 
+// The encoding of the mark; "UTF-8" when there is none.
+std::string EncodingNameOfBomOrUtf8(const std::string& bom);
+
 // The mark decides when there is one; otherwise zero bytes at 0 and 2 mean
 // "Unicode Big Endian", at 1 and 3 "Unicode"; else "UTF-8".
 std::string DetectFileEncoding(const std::string& fileName);

@@ -49,11 +49,13 @@ bool TJsonDocument::Parse(std::string_view text) {
   if (FParsed) {
     FErrorText.clear();
     FErrorLine = FErrorColumn = 0;
-    LineAndColumn(text, stream.Tell(), FLinesConsumed, column);
+    FBytesConsumed = stream.Tell();
+    LineAndColumn(text, FBytesConsumed, FLinesConsumed, column);
   } else {
     FErrorText = rapidjson::GetParseError_En(FDocument->GetParseError());
     LineAndColumn(text, FDocument->GetErrorOffset(), FErrorLine, FErrorColumn);
     FLinesConsumed = FErrorLine;
+    FBytesConsumed = 0;
   }
   return FParsed;
 }

@@ -31,6 +31,8 @@ public:
   const TJsonValue* Root() const;
   // Lines of the text up to the end of the value, or up to the error.
   int LinesConsumed() const { return FLinesConsumed; }
+  // Bytes of the text up to the end of the value: where a next one may start.
+  size_t BytesConsumed() const { return FBytesConsumed; }
 
   const std::string& ErrorText() const { return FErrorText; }
   int ErrorLine() const { return FErrorLine; }
@@ -40,6 +42,7 @@ private:
   std::unique_ptr<rapidjson::Document> FDocument;
   bool FParsed = false;
   int FLinesConsumed = 0;
+  size_t FBytesConsumed = 0;
   std::string FErrorText;
   int FErrorLine = 0;
   int FErrorColumn = 0;

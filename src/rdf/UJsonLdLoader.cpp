@@ -1,7 +1,11 @@
 // JSON-LD loader.
 #include "rdf/UJsonLdLoader.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/Exception.h"
+#include "rdf/UJsonFormatDetector.h"
 #include "rdf/UJsonNodeCache.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfUtil.h"
@@ -14,20 +18,84 @@ void TJsonLdLoader::Load() {
   FRowEstimate = 0;
   FBlankNodeCounter = 0;
   FObjectReader = TJsonNodeCache::GetObjectReader(FFileName);
-  FDocument = FObjectReader->Document();
-  FDepth = 0;
-  Walk("", "", FDocument);
+  FObjectReader->Reset();
+  FTexts = 0;
+  FOffset = std::string::npos;
+  FInputEnded = false;
+  const int walked = WalkDocuments(LoadAll ? -1 : kBatchDocuments);
+  if (!FInputEnded && walked > 0)
+    FRowEstimate = static_cast<int>(static_cast<int64_t>(FRowEstimate) *
+                                    std::max(FObjectReader->ObjectCount(), walked) / walked);
 }
 
 void TJsonLdLoader::LoadNextBatch() {
   Table->Empty();
-  FDepth = 0;
-  Walk("", "", FDocument);
+  WalkDocuments(kBatchDocuments);
 }
 
 void TJsonLdLoader::Reload() {
   FRowEstimate = 0;
+  FObjectReader->Reset();
+  FTexts = 0;
+  FOffset = std::string::npos;
+  FInputEnded = false;
+  FWarnings.Restart();
   LoadNextBatch();
+}
+
+int TJsonLdLoader::WalkDocuments(int count) {
+  int walked = 0;
+  for (; count < 0 || walked < count; ++walked) {
+    const TJsonValue* document = NextDocument();
+    if (!document) {
+      FInputEnded = true;
+      FWarnings.InputEnded();
+      break;
+    }
+    FDepth = 0;
+    Walk("", "", document);
+  }
+  return walked;
+}
+
+const TJsonValue* TJsonLdLoader::NextDocument() {
+  while (true) {
+    if (FOffset != std::string::npos) {
+      SkipSeparators();
+      const std::string& text = FObjectReader->ObjectText();
+      if (FOffset < text.size()) {
+        const std::string_view rest = std::string_view(text).substr(FOffset);
+        if (FParsed.Parse(rest)) {
+          FOffset += FParsed.BytesConsumed();
+          return FParsed.Root();
+        }
+        const int line = FObjectReader->ObjectFirstLine() +
+                         static_cast<int>(std::count(text.begin(), text.begin() + FOffset, '\n')) +
+                         FParsed.ErrorLine() - 1;
+        Warn(line, FParsed.ErrorColumn(),
+             "JSON error: " + FParsed.ErrorText() + " The rest of the object is left out.");
+        FOffset = std::string::npos;
+        continue;
+      }
+    }
+    if (!FObjectReader->ReadNextObject())
+      return nullptr;
+    // Lines between the objects may be empty or comments.
+    if (TJsonFormatDetector::IsCommentLine(FObjectReader->ObjectText()))
+      continue;
+    if (++FTexts == 1) { // the reader parsed the first document already
+      FOffset = FObjectReader->ParsedDocument().BytesConsumed();
+      return FObjectReader->Document();
+    }
+    FOffset = 0;
+  }
+}
+
+void TJsonLdLoader::SkipSeparators() {
+  const std::string& text = FObjectReader->ObjectText();
+  while (FOffset < text.size() &&
+         (std::isspace(static_cast<unsigned char>(text[FOffset])) || text[FOffset] == ','))
+    ++FOffset;
 }
 
 void TJsonLdLoader::Walk(const std::string& subject, const std::string& predicate,

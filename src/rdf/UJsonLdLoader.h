@@ -1,7 +1,9 @@
 // JSON-LD, read as a plain JSON tree without the standard's expansion: the
 // "@id" (or its alias) of each node object is the subject, each member a
 // row with the member's name as predicate, nested node objects are linked
-// to their parent, and "@type" values are the types.
+// to their parent, and "@type" values are the types. A file may hold
+// several JSON documents (one per line, or one after another): each is
+// walked in turn, and one that does not parse is left out with a warning.
 #pragma once
 
 #include <memory>
@@ -16,20 +18,31 @@ class TJsonLdLoader : public TRdfLoader {
 public:
   // Deeper documents raise an error rather than exhaust the stack.
   static constexpr int kMaxDepth = 1000;
+  // Documents walked per batch of a file too large to load whole.
+  static constexpr int kBatchDocuments = 200;
 
   explicit TJsonLdLoader(std::string fileName);
   ~TJsonLdLoader() override;
 
-  // Walks the file's first JSON object; RowEstimate is the rows written.
+  // Walks the file's documents, the first batch of them unless LoadAll;
+  // RowEstimate is the rows written, scaled up to the whole file when
+  // documents are left.
   void Load() override;
-  // The whole document is loaded at once.
-  bool HasMore() override { return false; }
-  // Empties the table and walks the document again.
+  bool HasMore() override { return !FInputEnded; }
+  // Empties the table and walks the next batch of documents.
   void LoadNextBatch() override;
-  // Blank node labels go on from the previous load.
+  // Back to the first document; blank node labels go on from the previous load.
   void Reload() override;
 
 private:
+  // Walks up to count documents (all of them when count is negative);
+  // returns how many.
+  int WalkDocuments(int count);
+  // The next document of the file; null at its end.
+  const TJsonValue* NextDocument();
+  // Blanks and commas between the documents of an object's text.
+  void SkipSeparators();
+
   void Walk(const std::string& subject, const std::string& predicate, const TJsonValue* value);
   void WalkValue(const std::string& subject, const std::string& predicate, const TJsonValue* value);
   void WalkArray(const std::string& subject, const std::string& predicate, const TJsonValue* value);
@@ -54,8 +67,14 @@ private:
   std::string FIdAlias;
   std::string FValueAlias;
   std::string FTypeAlias;
-  const TJsonValue* FDocument = nullptr;
   // Shared with the cache, so that the document outlives its eviction.
   std::shared_ptr<TJsonObjectReader> FObjectReader;
+  // Where the reading of the object reader's texts stands: the texts read
+  // so far, the offset in the current one (npos: none left), the document
+  // last parsed from it.
+  int FTexts = 0;
+  size_t FOffset = std::string::npos;
+  TJsonDocument FParsed;
+  bool FInputEnded = false;
   int FDepth = 0;
 };

@@ -26,8 +26,11 @@ public:
   int ObjectCount() const { return FObjectCount; }
   int ObjectsRead() const { return FObjectsRead; }
   const std::string& ObjectText() const { return FObjectText; }
+  // The line of the file where ObjectText starts.
+  int ObjectFirstLine() const { return FObjectFirstLine; }
   // The parsed first object; it lives as long as the reader.
   const TJsonValue* Document() const { return FDocument.Root(); }
+  const TJsonDocument& ParsedDocument() const { return FDocument; }
 
 protected:
   // Parses ObjectText as the Document, raising the parser's message with
@@ -40,5 +43,6 @@ protected:
   int FObjectCount = 0;
   int FObjectsRead = 0;
   std::string FObjectText;
+  int FObjectFirstLine = 1;
   TJsonDocument FDocument;
 };

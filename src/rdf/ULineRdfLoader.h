@@ -1,9 +1,13 @@
 // The loaders of the line-per-statement syntaxes read their file in
-// batches of 1,000 lines; empty lines and comment lines do not count.
+// batches of 1,000 lines; empty lines and comment lines do not count. Each
+// line is cut into its terms; a line that does not cut into a statement is
+// skipped with a warning, and a statement with a flaw the loader can mend
+// (a bad escape, a relative IRI, a missing ".") is written with a warning.
 #pragma once
 
-#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "rdf/UBlockTextReader.h"
 #include "rdf/URdfLoader.h"
@@ -13,9 +17,9 @@ class TLineRdfLoader : public TRdfLoader {
 public:
   static constexpr int kBatchLines = 1000;
 
-  // Opens the file at once, decoding it by encodingName ("" follows the
-  // byte-order mark).
-  TLineRdfLoader(std::string fileName, const std::string& encodingName);
+  // Opens the file at once; it is read by its byte-order mark, as UTF-8
+  // when it has none. withGraph: a statement may carry a fourth term.
+  TLineRdfLoader(std::string fileName, bool withGraph);
 
   // RowEstimate is the file's line count.
   void Load() override;
@@ -24,19 +28,31 @@ public:
   void Reload() override;
 
 protected:
-  // Writes the row (or rows) of one statement line.
-  virtual void ProcessLine(std::string_view line) = 0;
+  // The terms of one statement; Graph is null when there is none.
+  struct TStatement {
+    const TRdfToken* Subject = nullptr;
+    const TRdfToken* Predicate = nullptr;
+    const TRdfToken* Object = nullptr;
+    const TRdfToken* Graph = nullptr;
+  };
 
-  // Cuts a statement line into its terms, up to its final ".".
-  void SplitTerms(std::string_view line);
-  // The index-th term of the line last split; an empty token past the end.
-  const TRdfToken& Term(size_t index) const;
+  // Writes the row (or rows) of one statement.
+  virtual void ProcessStatement(const TStatement& statement) = 0;
+  // The reading reached the end of the input.
+  virtual void InputEnded() {}
+  // The reading starts again at the beginning of the input.
+  virtual void Restarted() {}
 
 private:
   // Processes lines until the input ends or, unless all is set, a batch is full.
   void ReadLines(bool all);
+  void ProcessLine(const std::string& line, int lineNumber);
+  // Cuts the line into FTerms; false when the terms make no statement.
+  bool CutStatement(const std::string& line, int lineNumber, TStatement& statement);
 
   TBlockTextReader FReader;
   TRdfTokenizer FTokenizer;
-  std::vector<TRdfToken> FTerms; // reused from line to line
+  std::vector<TRdfToken> FTerms; // the tokens of a line, reused from line to line
+  bool FWithGraph;
+  bool FInputEnded = false;
 };

@@ -31,5 +31,4 @@ private:
   bool FHeldOpening = false; // the "{" line of the next object was read
   int FHeldLine = 0;
   int FObjectLines = 0;
-  int FObjectFirstLine = 0;
 };

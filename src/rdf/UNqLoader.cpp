@@ -3,16 +3,15 @@
 
 #include "rdf/URdfUtil.h"
 
-void TNqLoader::ProcessLine(std::string_view line) {
-  SplitTerms(line);
-  const std::string subject = Term(0).Written();
-  const std::string predicate = Term(1).Written();
-  TObjectTerm object = ObjectTerm(Term(2));
+void TNqLoader::ProcessStatement(const TStatement& statement) {
+  const std::string& predicate = statement.Predicate->Text;
+  TObjectTerm object = ObjectTerm(*statement.Object);
   if (object.IsPlain) {
     if (object.IsLiteral)
       object.Value = "\"" + object.Value + "\""; // a plain literal is kept as written
     if (GetShortName(predicate) == "type")
-      AddType(StripAngleBrackets(object.Value));
+      AddType(object.Value);
   }
-  AddTriple(subject, predicate, object.Value, Term(3).Written(), object.Datatype);
+  AddTriple(statement.Subject->Text, predicate, object.Value,
+            statement.Graph ? statement.Graph->Text : std::string(), object.Datatype);
 }

@@ -7,9 +7,8 @@
 
 class TNqLoader : public TLineRdfLoader {
 public:
-  // The encoding follows the byte-order mark.
-  explicit TNqLoader(std::string fileName) : TLineRdfLoader(std::move(fileName), "") {}
+  explicit TNqLoader(std::string fileName) : TLineRdfLoader(std::move(fileName), true) {}
 
 protected:
-  void ProcessLine(std::string_view line) override;
+  void ProcessStatement(const TStatement& statement) override;
 };

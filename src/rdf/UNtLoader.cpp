@@ -1,64 +1,45 @@
 // N-Triples loader.
 #include "rdf/UNtLoader.h"
 
-#include "rdf/UMemTable.h"
 #include "rdf/URdfUtil.h"
 
 namespace {
-const char* const kBlankNodeQuery =
-    "select subject,property from t_create_id where create_id=? order by rowid limit 1";
+
+bool IsBlankNodeLabel(const std::string& text) {
+  return text.starts_with("_:");
+}
+
 } // namespace
 
-TNtLoader::TNtLoader(std::string fileName) : TLineRdfLoader(std::move(fileName), "UTF-8") {
-  FBlankNodeTable =
-      std::make_unique<TMemTable>(FBlankNodeDatabase, "t_create_id",
-                                  std::vector<std::string>{"subject", "property", "create_id"});
-  FBlankNodeDatabase.Execute("create index t_create_id_label on t_create_id (create_id)");
+void TNtLoader::ProcessStatement(const TStatement& statement) {
+  const std::string& subject = statement.Subject->Text;
+  if (IsBlankNodeLabel(subject)) {
+    // A blank node's values become values of each property that referred to it.
+    const auto references = FBlankNodes.Describe(subject);
+    for (const auto& reference : references)
+      WriteStatement(reference.Subject, reference.Property, *statement.Object);
+    if (!references.empty())
+      return;
+  }
+  WriteStatement(subject, GetShortName(statement.Predicate->Text), *statement.Object);
 }
 
-TNtLoader::~TNtLoader() = default;
-
-void TNtLoader::ProcessLine(std::string_view line) {
-  SplitTerms(line);
-  std::string subject = Term(0).Written();
-  std::string predicate = GetShortName(Term(1).Written());
-  if (subject.starts_with("_:")) {
-    std::string referrer;
-    std::string property;
-    if (FindBlankNodeReference(subject, referrer, property)) {
-      subject = referrer;
-      predicate = property;
-    }
-  }
-
-  const TRdfToken& objectToken = Term(2);
-  const TObjectTerm object = ObjectTerm(objectToken);
-  if (!object.Lang.empty())
-    predicate += "_" + object.Lang;
-  else if (object.IsPlain && predicate == "type")
-    AddType(StripAngleBrackets(object.Value));
-
-  const bool blankObject =
-      objectToken.Kind == TRdfTokenKind::Word && object.Value.starts_with("_:");
-  if (blankObject && !subject.starts_with("_:")) {
-    RecordBlankNodeReference(subject, predicate, object.Value);
+void TNtLoader::WriteStatement(const std::string& subject, std::string predicate,
+                               const TRdfToken& object) {
+  const TObjectTerm term = ObjectTerm(object);
+  if (!term.Lang.empty())
+    predicate += "_" + term.Lang;
+  else if (term.IsPlain && predicate == "type")
+    AddType(term.Value);
+  const bool blankObject = object.Kind == TRdfTokenKind::Word && IsBlankNodeLabel(term.Value);
+  if (blankObject && !IsBlankNodeLabel(subject) &&
+      FBlankNodes.Refer(subject, predicate, term.Value))
     return;
-  }
-  AddTriple(subject, predicate, object.Value, "", object.Datatype);
+  AddTriple(subject, predicate, term.Value, "", term.Datatype);
 }
 
-bool TNtLoader::FindBlankNodeReference(const std::string& label, std::string& subject,
-                                       std::string& property) {
-  FBlankNodeQuery.SetSql(kBlankNodeQuery, {label});
-  FBlankNodeQuery.Open();
-  if (FBlankNodeQuery.Eof())
-    return false;
-  subject = FBlankNodeQuery.Field(0);
-  property = FBlankNodeQuery.Field(1);
-  return true;
-}
-
-void TNtLoader::RecordBlankNodeReference(const std::string& subject, const std::string& property,
-                                         const std::string& label) {
-  FBlankNodeTable->Append({subject, property, label});
+void TNtLoader::InputEnded() {
+  // Referred to but never described: the reference is all there is.
+  for (const auto& reference : FBlankNodes.Undescribed())
+    AddTriple(reference.Subject, reference.Property, reference.Label, "", "");
 }

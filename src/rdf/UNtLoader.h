@@ -1,33 +1,26 @@
 // N-Triples: one statement per line. Predicates are stored by their short
 // names, a language tag extends the predicate ('label_en'), and a blank
-// node that a statement refers to is folded into the referring subject.
+// node that statements refer to is folded into each referring subject. A
+// reference to a blank node that the file never describes is written as
+// an ordinary row once the file has been read to its end.
 #pragma once
 
-#include <memory>
-
+#include "rdf/UBlankNodeFolder.h"
 #include "rdf/ULineRdfLoader.h"
-#include "rdf/UMemDatabase.h"
-#include "rdf/UMemQuery.h"
-
-class TMemTable;
 
 class TNtLoader : public TLineRdfLoader {
 public:
-  explicit TNtLoader(std::string fileName);
-  ~TNtLoader() override;
+  explicit TNtLoader(std::string fileName) : TLineRdfLoader(std::move(fileName), false) {}
 
 protected:
-  void ProcessLine(std::string_view line) override;
+  void ProcessStatement(const TStatement& statement) override;
+  void InputEnded() override;
+  void Restarted() override { FBlankNodes.Clear(); }
 
 private:
-  // The subject and property that referred to a blank node, if any did.
-  bool FindBlankNodeReference(const std::string& label, std::string& subject,
-                              std::string& property);
-  void RecordBlankNodeReference(const std::string& subject, const std::string& property,
-                                const std::string& label);
+  // Writes (or, for a reference to a blank node, keeps back) one statement
+  // whose subject and predicate are final.
+  void WriteStatement(const std::string& subject, std::string predicate, const TRdfToken& object);
 
-  // t_create_id: blank node label → the subject and property that referred to it.
-  TMemDatabase FBlankNodeDatabase;
-  std::unique_ptr<TMemTable> FBlankNodeTable;
-  TMemQuery FBlankNodeQuery{FBlankNodeDatabase};
+  TBlankNodeFolder FBlankNodes;
 };

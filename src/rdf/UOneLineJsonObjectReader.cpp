@@ -47,5 +47,6 @@ bool TOneLineJsonObjectReader::ReadNextObject() {
     FObjectText = platform::Trim(FReader.CurrentLine());
   } while (FObjectsRead == 0 && TJsonFormatDetector::IsCommentLine(FObjectText));
   ++FObjectsRead;
+  FObjectFirstLine = FReader.LineNumber();
   return true;
 }

@@ -1,6 +1,7 @@
 // RDF file structure.
 #include "rdf/URdfFileStruct.h"
 
+#include "app/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
 #include "rdf/UFileLineCountCache.h"
@@ -13,6 +14,7 @@
 #include "rdf/URdfUtil.h"
 #include "rdf/URelationalStrategy.h"
 #include "rdf/USPOStrategy.h"
+#include "rdf/UTripleStore.h"
 #include "rdf/UTurtleLoader.h"
 #include "rdf/UXmlLoader.h"
 
@@ -35,24 +37,10 @@ std::unique_ptr<TRdfLoader> NewRdfLoader(const std::string& format, const std::s
 }
 
 TRdfFileStruct::TRdfFileStruct()
-    : FTable(std::make_unique<TMemTable>(
-          FDatabase, "t_spo",
-          std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)))),
-      FRowQuery(std::make_unique<TMemQuery>(FDatabase)),
-      FSPOStrategy(std::make_unique<TSPOStrategy>()),
-      FRelationalStrategy(std::make_unique<TRelationalStrategy>(*FTable)),
-      FStrategy(FSPOStrategy.get()) {
-  for (TRdfDataModeStrategy* strategy :
-       {static_cast<TRdfDataModeStrategy*>(FSPOStrategy.get()),
-        static_cast<TRdfDataModeStrategy*>(FRelationalStrategy.get())}) {
-    strategy->Types = &FTypes;
-    strategy->FieldNames = &FFieldNames;
-    strategy->FieldTypes = &FFieldTypes;
-    strategy->PreviewRows = &FPreviewRows;
-    strategy->Table = FTable.get();
-    strategy->RowQuery = FRowQuery.get();
-  }
-}
+    : FBatchStore(std::make_unique<TTripleStore>(
+          TDatabasePlace::Memory,
+          TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows})),
+      FStrategy(&FBatchStore->SPO()) {}
 
 TRdfFileStruct::~TRdfFileStruct() = default;
 
@@ -62,13 +50,15 @@ void TRdfFileStruct::LoadFile(const std::string& fileName) {
   FSmallFile = GetFileSize(fileName) <= static_cast<uint64_t>(kSmallFileLimit);
   FPrefixes.Clear();
   FTypes.Clear();
-  FRowQuery->Close();
-  FTable->Empty();
+  FWholeStore.reset();
+  FStrategy = &FBatchStore->SPO();
+  FBatchStore->RowQuery().Close();
+  FBatchStore->Table().Empty();
   FFormat = GetRdfFormat(fileName);
   FLoader = NewRdfLoader(FFormat, fileName);
   FLoader->Prefixes = &FPrefixes;
   FLoader->Types = &FTypes;
-  FLoader->Table = FTable.get();
+  FLoader->Table = &FBatchStore->Table();
   FLoader->LoadAll = FSmallFile;
   FLoader->Load();
 }
@@ -76,26 +66,67 @@ void TRdfFileStruct::LoadFile(const std::string& fileName) {
 void TRdfFileStruct::SetDataMode(const std::string& mode) {
   FDataMode = mode;
   if (IsRelationalMode(mode)) {
-    FStrategy = FRelationalStrategy.get();
-    // The relational mode of a large file works on its first batch.
-    if (!FSmallFile) {
-      FRowQuery->Close();
-      FLoader->Reload();
-    }
+    // A large file is read whole, so that every subject has its row.
+    if (!FSmallFile)
+      LoadWholeFile();
+    FStrategy = &Relational();
     return;
   }
-  FStrategy = FSPOStrategy.get();
-  FSPOStrategy->Format = FFormat;
-  FSPOStrategy->PrepareFields();
+  FWholeStore.reset();
+  TSPOStrategy& spo = FBatchStore->SPO();
+  FStrategy = &spo;
+  spo.Format = FFormat;
+  spo.PrepareFields();
   FDisplayNames = FFieldNames;
 }
 
 void TRdfFileStruct::SetTypeFilter(const std::string& type) {
   FTypeFilter = type;
-  FRelationalStrategy->TypeFilter = type;
-  FRelationalStrategy->Format = FFormat;
-  FRelationalStrategy->PrepareFields();
+  PrepareRelational();
   BuildDisplayNames();
+}
+
+TRelationalStrategy& TRdfFileStruct::Relational() const {
+  return (FWholeStore ? *FWholeStore : *FBatchStore).Relational();
+}
+
+void TRdfFileStruct::PrepareRelational() {
+  TRelationalStrategy& relational = Relational();
+  relational.TypeFilter = FTypeFilter;
+  relational.Format = FFormat;
+  relational.PrepareFields();
+}
+
+TRdfDataModeStrategy& TRdfFileStruct::Strategy() {
+  if (!FStrategy) {
+    LoadWholeFile();
+    FStrategy = &Relational();
+    PrepareRelational();
+  }
+  return *FStrategy;
+}
+
+void TRdfFileStruct::LoadWholeFile() {
+  if (FWholeStore)
+    return;
+  FBatchStore->RowQuery().Close();
+  auto store = std::make_unique<TTripleStore>(
+      TDatabasePlace::TemporaryFile,
+      TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows});
+  TLog::Global().Debug("RdfFileStruct whole file in " + store->Database().FileName());
+  store->Database().Execute("begin");
+  FLoader->Reload();
+  store->AppendTriples(*FBatchStore);
+  while (FLoader->HasMore()) {
+    FLoader->LoadNextBatch();
+    store->AppendTriples(*FBatchStore);
+  }
+  store->Database().Execute("commit");
+  FWholeStore = std::move(store);
+}
+
+std::string TRdfFileStruct::WholeFileName() const {
+  return FWholeStore ? FWholeStore->Database().FileName() : std::string();
 }
 
 void TRdfFileStruct::BuildDisplayNames() {
@@ -127,19 +158,24 @@ bool TRdfFileStruct::IsStreamed() const {
 }
 
 int TRdfFileStruct::GetRowCount() {
-  return IsStreamed() ? FLoader->RowEstimate() : FStrategy->GetRowCount();
+  return IsStreamed() ? FLoader->RowEstimate() : Strategy().GetRowCount();
 }
 
 void TRdfFileStruct::LoadPreview(int limit) {
-  FStrategy->LoadPreview(limit);
+  Strategy().LoadPreview(limit);
 }
 
 void TRdfFileStruct::OpenRows() {
-  FStrategy->OpenRows();
+  Strategy().OpenRows();
 }
 
 void TRdfFileStruct::CloseRows() {
-  FStrategy->CloseRows();
+  if (FStrategy)
+    FStrategy->CloseRows();
+  if (FWholeStore) {
+    FWholeStore.reset(); // the run is over: its temporary file goes
+    FStrategy = nullptr;
+  }
 }
 
 void TRdfFileStruct::MoveTo(int skip) {
@@ -148,25 +184,29 @@ void TRdfFileStruct::MoveTo(int skip) {
     FLoader->Reload();
     FStrategy->OpenRows();
     // The first batch may be empty (a batch of statements without rows).
-    if (FRowQuery->Eof() && FLoader->HasMore())
+    if (Rows().Eof() && FLoader->HasMore())
       NextBatch();
   } else {
-    FRowQuery->First();
+    Rows().First();
   }
   for (int i = 0; i < skip && HasMoreRows(); ++i)
     NextRow();
 }
 
 bool TRdfFileStruct::HasMoreRows() {
-  if (!FRowQuery->Eof())
+  if (!FStrategy)
+    return false;
+  if (!Rows().Eof())
     return true;
   // Only the S-P-O mode walks into further batches.
   return IsStreamed() && FLoader->HasMore();
 }
 
 void TRdfFileStruct::NextRow() {
-  FRowQuery->Next();
-  if (FRowQuery->Eof() && IsStreamed())
+  if (!FStrategy)
+    return;
+  Rows().Next();
+  if (Rows().Eof() && IsStreamed())
     NextBatch();
 }
 
@@ -175,14 +215,21 @@ bool TRdfFileStruct::NextBatch() {
     FStrategy->CloseRows();
     FLoader->LoadNextBatch();
     FStrategy->OpenRows();
-    if (!FRowQuery->Eof())
+    if (!Rows().Eof())
       return true;
   }
   return false;
 }
 
+int TRdfFileStruct::WarningCount() const {
+  return FLoader ? FLoader->WarningCount() : 0;
+}
+
 void TRdfFileStruct::ReadCurrentRow(std::vector<std::string>& values) const {
   values.clear();
-  for (int i = 0; i < FRowQuery->FieldCount(); ++i)
-    values.push_back(FRowQuery->Field(i));
+  if (!FStrategy)
+    return;
+  const TMemQuery& rows = *FStrategy->RowQuery;
+  for (int i = 0; i < rows.FieldCount(); ++i)
+    values.push_back(rows.Field(i));
 }

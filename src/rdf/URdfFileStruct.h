@@ -1,7 +1,10 @@
 // One loaded RDF file: the loader chosen by its format, the triple table,
 // both data modes, and the paging through output rows. A file of at most
-// 20 MiB is loaded whole; a larger one holds one batch at a time and, in
-// the S-P-O mode, is walked batch by batch.
+// 20 MiB is loaded whole, in memory; a larger one holds one batch at a time
+// and, in the S-P-O mode, is walked batch by batch. In the relational mode
+// a larger file is read whole into a temporary file of the temporary
+// folder, where the rows are made with bounded memory; the file is deleted
+// when the rows are closed (at the end of a run) or the mode changes.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "rdf/UMemDatabase.h"
 #include "rdf/URdfDataModeStrategy.h"
 
 class TMemQuery;
-class TMemTable;
 class TRdfLoader;
 class TRelationalStrategy;
-class TSPOStrategy;
+class TTripleStore;
 
 class TRdfFileStruct : public TObject {
 public:
@@ -43,6 +44,7 @@ public:
   int GetRowCount();
   void LoadPreview(int limit);
   void OpenRows();
+  // Also deletes the temporary file of a large file's relational mode.
   void CloseRows();
   // Stands on the output row skip rows after the first (of the file).
   void MoveTo(int skip);
@@ -63,22 +65,34 @@ public:
   const TNameValueList& FieldTypes() const { return FFieldTypes; }
   const TPreviewRows& PreviewRows() const { return FPreviewRows; }
   TRdfLoader& Loader() const { return *FLoader; }
+  // Statements of the file its loader skipped, repaired or cut short: kept
+  // with the cached file, so that a preview and a run of it agree.
+  int WarningCount() const;
+
+  // The temporary file of a large file's relational mode; empty when none.
+  std::string WholeFileName() const;
 
 private:
   // Loads the next batch that has rows and re-runs the query; false when
   // the input is used up.
   bool NextBatch();
+  // The strategy of the data mode; the relational mode of a large file
+  // reads the file whole again when its temporary file was deleted.
+  TRdfDataModeStrategy& Strategy();
+  TMemQuery& Rows() { return *Strategy().RowQuery; }
+  // The relational strategy over the store the relational mode reads.
+  TRelationalStrategy& Relational() const;
+  void PrepareRelational();
+  // Reads every batch of the file into a temporary file.
+  void LoadWholeFile();
 
   std::string FFileName;
   std::string FDataMode = "S-P-O";
   std::string FTypeFilter;
-  TMemDatabase FDatabase;
-  std::unique_ptr<TMemTable> FTable;
-  std::unique_ptr<TMemQuery> FRowQuery;
+  std::unique_ptr<TTripleStore> FBatchStore;
+  std::unique_ptr<TTripleStore> FWholeStore;
   std::unique_ptr<TRdfLoader> FLoader;
-  std::unique_ptr<TSPOStrategy> FSPOStrategy;
-  std::unique_ptr<TRelationalStrategy> FRelationalStrategy;
-  TRdfDataModeStrategy* FStrategy = nullptr;
+  TRdfDataModeStrategy* FStrategy = nullptr; // null: to be made again
   std::string FFormat;
   TNameValueList FPrefixes;
   THashedStringList FTypes;

@@ -2,24 +2,21 @@
 #include "rdf/URdfLoader.h"
 
 #include "rdf/UMemTable.h"
-#include "rdf/URdfUtil.h"
 
-void TRdfLoader::AddTriple(const std::string& subject, const std::string& predicate,
-                           const std::string& object, const std::string& graphName,
-                           const std::string& datatype) {
-  Table->Append({StripAngleBracketsView(subject), StripAngleBracketsView(predicate),
-                 StripAngleBracketsView(object), StripAngleBracketsView(graphName),
-                 StripAngleBracketsView(datatype)});
+void TRdfLoader::AddTriple(std::string_view subject, std::string_view predicate,
+                           std::string_view object, std::string_view graphName,
+                           std::string_view datatype) {
+  Table->Append({subject, predicate, object, graphName, datatype});
 }
 
 std::string TRdfLoader::ExpandPrefix(const std::string& text) const {
-  if (!Prefixes)
+  const size_t colon = text.find(':');
+  if (!Prefixes || colon == std::string::npos || text.starts_with('<'))
     return text;
-  for (const auto& entry : *Prefixes) {
-    const size_t at = text.find(entry.name + ":");
-    if (at != std::string::npos)
-      return std::string(text).replace(at, entry.name.size() + 1, entry.value);
-  }
+  const std::string_view name = std::string_view(text).substr(0, colon);
+  for (const auto& entry : *Prefixes)
+    if (entry.name == name)
+      return entry.value + text.substr(colon + 1);
   return text;
 }
 

@@ -8,12 +8,14 @@
 #include "platform/HashedStringList.h"
 #include "platform/NameValueList.h"
 #include "platform/Object.h"
+#include "rdf/URdfWarnings.h"
 
 class TMemTable;
 
 class TRdfLoader : public TObject {
 public:
-  explicit TRdfLoader(std::string fileName) : FFileName(std::move(fileName)) {}
+  explicit TRdfLoader(std::string fileName)
+      : FFileName(std::move(fileName)), FWarnings(FFileName) {}
 
   // slot 1: the first batch, or the whole file when LoadAll; sets RowEstimate.
   virtual void Load() = 0;
@@ -32,22 +34,28 @@ public:
 
   int RowEstimate() const { return FRowEstimate; }
   const std::string& FileName() const { return FFileName; }
+  // Statements of the file skipped, repaired or cut short so far.
+  int WarningCount() const { return FWarnings.Count(); }
 
-  // Appends one t_spo row; each value loses its angle brackets.
-  void AddTriple(const std::string& subject, const std::string& predicate,
-                 const std::string& object, const std::string& graphName,
-                 const std::string& datatype);
+  // Appends one t_spo row with the values as given: the loaders hand IRIs
+  // over without their angle brackets, and a literal keeps its text whole.
+  void AddTriple(std::string_view subject, std::string_view predicate, std::string_view object,
+                 std::string_view graphName, std::string_view datatype);
 
-  // Replaces the first "name:" of the first prefix that occurs in text by
-  // its namespace IRI.
+  // A prefixed name "name:local" whose prefix is known becomes its
+  // namespace IRI followed by local; any other text is returned unchanged.
   std::string ExpandPrefix(const std::string& text) const;
 
 protected:
   // Adds a type object, first seen first, each once.
   void AddType(const std::string& type);
 
+  // Reports a statement skipped, repaired or cut short at line and column.
+  void Warn(int line, int column, std::string_view reason) { FWarnings.Add(line, column, reason); }
+
   std::string FFileName;
   int FRowEstimate = 0;
+  TRdfWarnings FWarnings;
 };
 
 // The columns of t_spo, in order.

@@ -59,6 +59,10 @@ bool TRdfReader::IsTotalEstimated() {
   return FFileStruct && FFileStruct->IsStreamed();
 }
 
+int TRdfReader::GetWarningCount() {
+  return FFileStruct ? FFileStruct->WarningCount() : 0;
+}
+
 std::string TRdfReader::GetRawValue(int index) {
   return static_cast<size_t>(index) < FCurrentValues.size()
              ? FCurrentValues[static_cast<size_t>(index)]

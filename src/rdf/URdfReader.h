@@ -24,6 +24,8 @@ public:
   int GetTotalRows() override { return FRowCount; }
   bool IsTotalEstimated() override;
   std::string GetRawValue(int index) override;
+  // The warnings of the file read (see TRdfFileStruct::WarningCount).
+  int GetWarningCount() override;
 
   // "S-P-O" or "Relational".
   std::string DataMode = "S-P-O";

@@ -1,6 +1,7 @@
 // Term scanner for the line-based RDF syntaxes.
 #include "rdf/URdfTokenizer.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/Charset.h"
@@ -10,6 +11,10 @@ namespace {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsLineBreak(char c) {
+  return c == '\r' || c == '\n';
 }
 
 bool IsPunctChar(char c) {
@@ -33,6 +38,14 @@ bool EndsWord(char c) {
   return IsBlank(c) || IsPunctChar(c) || c == '<' || c == '"' || c == '\'' || c == '#';
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
+
 // The code point of count hex digits at text[pos], or nothing.
 std::optional<char32_t> HexCodePoint(std::string_view text, size_t pos, size_t count) {
   if (pos + count > text.size())
@@ -47,86 +60,97 @@ std::optional<char32_t> HexCodePoint(std::string_view text, size_t pos, size_t c
   return value;
 }
 
-} // namespace
-
-std::string DecodeEscapes(std::string_view text, bool characterEscapes) {
-  if (text.find('\\') == std::string_view::npos)
-    return std::string(text);
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    const char e = text[i + 1];
-    if (e == 'u' || e == 'U') {
-      const size_t digits = e == 'u' ? 4 : 8;
-      auto cp = HexCodePoint(text, i + 2, digits);
-      if (!cp) {
-        out += text[i];
-        continue;
-      }
-      i += 1 + digits;
-      // A UTF-16 surrogate pair written as two \u escapes.
-      if (*cp >= 0xD800 && *cp <= 0xDBFF && i + 2 < text.size() && text[i + 1] == '\\' &&
-          text[i + 2] == 'u') {
-        const auto low = HexCodePoint(text, i + 3, 4);
-        if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
-          cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
-          i += 6;
-        }
-      }
-      platform::AppendUtf8(out, *cp);
-      continue;
-    }
-    if (!characterEscapes) {
-      out += text[i];
-      continue;
-    }
-    char decoded = 0;
-    switch (e) {
-    case 't':
-      decoded = '\t';
-      break;
-    case 'b':
-      decoded = '\b';
-      break;
-    case 'n':
-      decoded = '\n';
-      break;
-    case 'r':
-      decoded = '\r';
-      break;
-    case 'f':
-      decoded = '\f';
-      break;
-    case '"':
-      decoded = '"';
-      break;
-    case '\'':
-      decoded = '\'';
-      break;
-    case '\\':
-      decoded = '\\';
-      break;
-    default:
-      out += text[i]; // not an escape: keep the backslash
-      continue;
-    }
-    out += decoded;
-    ++i;
-  }
-  return out;
+void SetFault(const char*& fault, const char* reason) {
+  if (!fault)
+    fault = reason;
 }
 
-std::string TRdfToken::Written() const {
-  return Kind == TRdfTokenKind::Iri ? "<" + Text + ">" : Text;
+// The character a literal escape stands for; 0 when it is none.
+char CharacterEscape(char e) {
+  switch (e) {
+  case 't':
+    return '\t';
+  case 'b':
+    return '\b';
+  case 'n':
+    return '\n';
+  case 'r':
+    return '\r';
+  case 'f':
+    return '\f';
+  case '"':
+  case '\'':
+  case '\\':
+    return e;
+  default:
+    return 0;
+  }
+}
+
+// Every character an IRI may not hold is ASCII: the bytes of other
+// characters never match.
+bool HasForbiddenIriCharacter(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x80 && IsForbiddenInIri(static_cast<unsigned char>(c)))
+      return true;
+  return false;
+}
+
+// "\~" and its kind in a local name stand for the character itself.
+void AppendLocalName(std::string& out, std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == '\\' && i + 1 < word.size())
+      ++i;
+    out += word[i];
+  }
+}
+
+} // namespace
+
+void AppendDecoded(std::string& out, std::string_view text, bool characterEscapes,
+                   const char*& fault) {
+  if (text.find('\\') == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\')
+      out += text[i];
+    else if (i + 1 == text.size()) {
+      SetFault(fault, "invalid escape");
+      out += text[i];
+    } else if (const char e = text[i + 1]; e == 'u' || e == 'U') {
+      const size_t digits = e == 'u' ? 4 : 8;
+      auto cp = HexCodePoint(text, i + 2, digits);
+      size_t written = 2 + digits;
+      // A UTF-16 surrogate pair written as two \u escapes.
+      if (cp && *cp >= 0xD800 && *cp <= 0xDBFF && text.substr(i + written, 2) == "\\u") {
+        const auto low = HexCodePoint(text, i + written + 2, 4);
+        if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+          cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
+          written += 6;
+        }
+      }
+      if (!cp || IsSurrogate(*cp) || *cp > 0x10FFFF) {
+        SetFault(fault, cp ? "escape of a code point that is no character" : "invalid escape");
+        out += text[i]; // kept as written
+        continue;
+      }
+      platform::AppendUtf8(out, *cp);
+      i += written - 1;
+    } else if (const char decoded = characterEscapes ? CharacterEscape(e) : 0; decoded) {
+      out += decoded;
+      ++i;
+    } else {
+      SetFault(fault, "invalid escape");
+      out += text[i]; // not an escape: the backslash stays
+    }
+  }
 }
 
 TObjectTerm ObjectTerm(const TRdfToken& token) {
   TObjectTerm term;
-  term.Value = token.Written();
+  term.Value = token.Text;
   term.IsLiteral = token.Kind == TRdfTokenKind::Literal;
   if (!term.IsLiteral)
     return term;
@@ -136,29 +160,45 @@ TObjectTerm ObjectTerm(const TRdfToken& token) {
   return term;
 }
 
-void TRdfTokenizer::SetText(std::string_view text) {
+void TRdfTokenizer::SetText(std::string_view text, int lineNumber) {
   FText.assign(text);
   FPos = 0;
   FPutBack.reset();
+  FCounted = 0;
+  FLine = lineNumber;
+  FColumn = 1;
 }
 
 char TRdfTokenizer::Peek(size_t ahead) const {
   return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
 }
 
+void TRdfTokenizer::CountTo(size_t offset) {
+  const char* const text = FText.data();
+  for (size_t i = FCounted; i < offset; ++i) {
+    const char c = text[i];
+    if (c == '\n' || (c == '\r' && (i + 1 == FText.size() || text[i + 1] != '\n'))) {
+      ++FLine;
+      FColumn = 1;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') {
+      ++FColumn;
+    }
+  }
+  FCounted = std::max(FCounted, offset);
+}
+
+void TRdfTokenizer::Compact() {
+  CountTo(FPos);
+  FText.erase(0, FPos);
+  FCounted = 0;
+  FPos = 0;
+}
+
 bool TRdfTokenizer::MoreInput() {
   if (!FSource)
     return false;
-  std::string line;
-  if (!FSource(line))
-    return false;
-  // Keep what is unread (a long literal may continue on this line).
-  FText.erase(0, FPos);
-  FPos = 0;
-  if (!FText.empty())
-    FText += '\n';
-  FText += line;
-  return true;
+  Compact(); // keeps what is unread: a long literal may go on
+  return FSource(FText);
 }
 
 bool TRdfTokenizer::SkipBlanksAndComments() {
@@ -166,17 +206,22 @@ bool TRdfTokenizer::SkipBlanksAndComments() {
     while (FPos < FText.size() && IsBlank(FText[FPos]))
       ++FPos;
     if (FPos < FText.size() && FText[FPos] == '#') {
-      const size_t end = FText.find('\n', FPos);
+      const size_t end = FText.find_first_of("\r\n", FPos);
       FPos = end == std::string::npos ? FText.size() : end;
       continue;
     }
     if (FPos < FText.size())
       return true;
-    FText.clear();
-    FPos = 0;
     if (!MoreInput())
       return false;
   }
+}
+
+bool TRdfTokenizer::RestOfLineIsEmpty() const {
+  size_t pos = FPos;
+  while (pos < FText.size() && (FText[pos] == ' ' || FText[pos] == '\t'))
+    ++pos;
+  return pos == FText.size() || IsLineBreak(FText[pos]) || FText[pos] == '#';
 }
 
 std::optional<TRdfToken> TRdfTokenizer::Next() {
@@ -185,75 +230,126 @@ std::optional<TRdfToken> TRdfTokenizer::Next() {
     FPutBack.reset();
     return token;
   }
-  if (!SkipBlanksAndComments())
-    return std::nullopt;
   TRdfToken token;
-  const char c = FText[FPos];
-  if (c == '<') {
-    token.Kind = TRdfTokenKind::Iri;
-    token.Text = ReadIri();
-  } else if (c == '"' || c == '\'') {
-    token = ReadLiteral(c);
-  } else if (IsPunctChar(c)) {
-    token.Kind = TRdfTokenKind::Punct;
-    token.Text = std::string(1, c);
-    ++FPos;
-  } else if (c == '.' && (FPos + 1 >= FText.size() || EndsWord(Peek(1)) || Peek(1) == '.')) {
-    token.Kind = TRdfTokenKind::Punct;
-    token.Text = ".";
-    ++FPos;
-  } else {
-    token.Kind = TRdfTokenKind::Word;
-    token.Text = ReadWord();
-  }
+  if (!Next(token))
+    return std::nullopt;
   return token;
 }
 
-std::string TRdfTokenizer::ReadIri() {
-  ++FPos; // "<"
-  const size_t end = FText.find('>', FPos);
-  // An IRI never spans lines; an unclosed one runs to the end of the line.
-  const size_t lineEnd = FText.find('\n', FPos);
-  const size_t stop = end == std::string::npos || (lineEnd != std::string::npos && lineEnd < end)
-                          ? (lineEnd == std::string::npos ? FText.size() : lineEnd)
-                          : end;
-  std::string iri = DecodeEscapes(std::string_view(FText).substr(FPos, stop - FPos), false);
-  FPos = stop < FText.size() && FText[stop] == '>' ? stop + 1 : stop;
-  return iri;
+bool TRdfTokenizer::Next(TRdfToken& token) {
+  if (FPutBack) {
+    token = std::move(*FPutBack);
+    FPutBack.reset();
+    return true;
+  }
+  if (!SkipBlanksAndComments())
+    return false;
+  token.Text.clear();
+  token.Lang.clear();
+  token.Datatype.clear();
+  token.DatatypeIsIri = false;
+  token.WordKind = TWordKind::Other;
+  token.Quote = 0;
+  token.Long = token.Unclosed = token.EndsLine = false;
+  token.Fault = nullptr;
+  CountTo(FPos);
+  token.Line = FLine;
+  token.Column = FColumn;
+  const char c = FText[FPos];
+  if (c == '<') {
+    token.Kind = TRdfTokenKind::Iri;
+    ReadIri(token.Text, token.Fault, token.Unclosed);
+  } else if (c == '"' || c == '\'') {
+    ReadLiteral(token, c);
+  } else if (IsPunctChar(c)) {
+    token.Kind = TRdfTokenKind::Punct;
+    token.Text.assign(1, c);
+    ++FPos;
+  } else if (c == '.' && !IsDigit(Peek(1))) {
+    token.Kind = TRdfTokenKind::Punct;
+    token.Text = ".";
+    ++FPos;
+    token.EndsLine = RestOfLineIsEmpty();
+  } else {
+    token.Kind = TRdfTokenKind::Word;
+    token.WordKind = ReadWord(token.Text);
+  }
+  return true;
 }
 
-TRdfToken TRdfTokenizer::ReadLiteral(char quote) {
-  TRdfToken token;
+bool TRdfTokenizer::NextIs(char c) {
+  if (FPutBack) {
+    if (!FPutBack->IsPunct(c))
+      return false;
+    FPutBack.reset();
+    return true;
+  }
+  if (!SkipBlanksAndComments() || FText[FPos] != c || (c == '.' && IsDigit(Peek(1))))
+    return false;
+  ++FPos;
+  return true;
+}
+
+void TRdfTokenizer::ReadIri(std::string& iri, const char*& fault, bool& unclosed) {
+  const size_t start = ++FPos; // after "<"
+  const char* const text = FText.data();
+  size_t end = start;
+  while (end < FText.size() && text[end] != '>' && !IsLineBreak(text[end]))
+    ++end;
+  if (end < FText.size() && text[end] == '>') {
+    FPos = end + 1;
+  } else {
+    // An IRI never spans lines and holds no blank: an unclosed one ends at
+    // the first blank, so that the terms after it are still read.
+    end = start;
+    while (end < FText.size() && !IsBlank(text[end]))
+      ++end;
+    FPos = end;
+    unclosed = true;
+    SetFault(fault, "IRI without its closing '>'");
+  }
+  const size_t written = iri.size();
+  AppendDecoded(iri, std::string_view(FText).substr(start, end - start), false, fault);
+  if (HasForbiddenIriCharacter(std::string_view(iri).substr(written)))
+    SetFault(fault, "character not allowed in an IRI");
+}
+
+void TRdfTokenizer::ReadLiteral(TRdfToken& token, char quote) {
   token.Kind = TRdfTokenKind::Literal;
-  const bool isLong = Peek(1) == quote && Peek(2) == quote;
-  FPos += isLong ? 3 : 1; // FPos now stands on the first character of the text
-  size_t length = 0;      // text scanned so far
-  size_t closing = 0;     // quotes that close it
+  token.Quote = quote;
+  token.Long = Peek(1) == quote && Peek(2) == quote;
+  FPos += token.Long ? 3 : 1; // FPos now stands on the first character of the text
+  size_t length = 0;          // text scanned so far
+  size_t closing = 0;         // quotes that close it
+  bool escapes = false;
   while (true) {
     const size_t i = FPos + length;
     if (i >= FText.size()) {
       // A long literal goes on with the next line; anything else that is
       // still open ends here.
-      if (isLong && MoreInput())
+      if (token.Long && length <= kLongLiteralLimit && MoreInput())
         continue;
       break;
     }
     const char c = FText[i];
     if (c == '\\') {
+      escapes = true;
       length += i + 1 < FText.size() ? 2 : 1;
       continue;
     }
-    if (!isLong && c == '\n')
+    if (!token.Long && IsLineBreak(c))
       break;
     if (c == quote) {
       size_t run = 1;
       while (i + run < FText.size() && FText[i + run] == quote)
         ++run;
-      if (!isLong) {
+      if (!token.Long) {
         closing = 1;
         break;
       }
       if (run >= 3) { // quotes before the closing three belong to the text
+        if (run > 3)
+          token.Fault = "quotation marks right before the closing quotes";
         length += run - 3;
         closing = 3;
         break;
@@ -263,42 +359,81 @@ TRdfToken TRdfTokenizer::ReadLiteral(char quote) {
     }
     ++length;
   }
-  token.Text = DecodeEscapes(std::string_view(FText).substr(FPos, length), true);
+  if (closing == 0) {
+    // Unclosed: the literal ends with its first line, and whatever follows
+    // that line is read as terms again.
+    token.Unclosed = true;
+    token.Fault = token.Long ? "long literal without its closing quotes"
+                             : "literal without its closing quote";
+    const size_t lineEnd = FText.find_first_of("\r\n", FPos);
+    length = lineEnd == std::string::npos ? FText.size() - FPos : lineEnd - FPos;
+  }
+  const std::string_view text = std::string_view(FText).substr(FPos, length);
+  if (escapes)
+    AppendDecoded(token.Text, text, true, token.Fault);
+  else
+    token.Text.assign(text);
   FPos += length + closing;
+  if (closing != 0)
+    ReadLiteralSuffix(token);
+}
+
+void TRdfTokenizer::ReadLiteralSuffix(TRdfToken& token) {
   if (Peek() == '@') {
     size_t end = FPos + 1;
     while (end < FText.size() &&
            (std::isalnum(static_cast<unsigned char>(FText[end])) || FText[end] == '-'))
       ++end;
-    token.Lang = FText.substr(FPos + 1, end - FPos - 1);
+    token.Lang.assign(FText, FPos + 1, end - FPos - 1);
     FPos = end;
+    if (!IsLanguageTag(token.Lang))
+      SetFault(token.Fault, "invalid language tag");
   } else if (Peek() == '^' && Peek(1) == '^') {
     FPos += 2;
-    if (Peek() == '<')
-      token.Datatype = "<" + ReadIri() + ">";
-    else if (FPos < FText.size() && !EndsWord(Peek()))
-      token.Datatype = ReadWord();
+    if (Peek() == '<') {
+      bool unclosed = false;
+      ReadIri(token.Datatype, token.Fault, unclosed);
+      token.DatatypeIsIri = true;
+    } else if (FPos < FText.size() && !EndsWord(Peek())) {
+      if (ReadWord(token.Datatype) != TWordKind::PrefixedName)
+        SetFault(token.Fault, "invalid datatype");
+    } else {
+      SetFault(token.Fault, "datatype missing after '^^'");
+    }
   }
-  return token;
 }
 
-std::string TRdfTokenizer::ReadWord() {
+TWordKind TRdfTokenizer::ReadWord(std::string& word) {
   const size_t start = FPos;
+  bool escapes = false;
   while (FPos < FText.size()) {
     const char c = FText[FPos];
     if (c == '\\' && FPos + 1 < FText.size()) {
+      escapes = true;
       FPos += 2; // an escaped character belongs to the name
       continue;
     }
     if (EndsWord(c))
       break;
-    // A "." belongs to the word only when more of the word follows.
-    if (c == '.' &&
-        (FPos + 1 >= FText.size() || EndsWord(FText[FPos + 1]) || FText[FPos + 1] == '.'))
-      break;
+    if (c == '.') {
+      // Dots belong to the word only when more of the word follows them.
+      size_t after = FPos;
+      while (after < FText.size() && FText[after] == '.')
+        ++after;
+      if (after == FText.size() || EndsWord(FText[after]))
+        break;
+      FPos = after;
+      continue;
+    }
     ++FPos;
   }
   if (FPos == start) // never stand still
     ++FPos;
-  return FText.substr(start, FPos - start);
+  const std::string_view written = std::string_view(FText).substr(start, FPos - start);
+  const TWordKind kind = ClassifyWord(written);
+  if (escapes && kind == TWordKind::PrefixedName)
+    AppendLocalName(word, written);
+  else
+    word.append(written);
+  return kind;
 }

@@ -2,16 +2,26 @@
 // where a term ends: nothing inside a quoted literal or an <IRI> acts as a
 // separator, comment, language tag, datatype, statement end or bracket.
 // Escapes are decoded: \t \b \n \r \f \" \' \\ and \uXXXX, \UXXXXXXXX in
-// literals, \u escapes in IRIs.
+// literals, \u escapes in IRIs, \~ \. \- … in local names.
+//
+// Every token knows where it starts (line and column) and the first fault
+// found in it. A faulty term is repaired rather than dropped: an invalid
+// escape stays as written, an IRI without ">" ends at the first blank, a
+// literal without its closing quotes ends with its line (a long one, too,
+// once it has run to the end of the input or beyond kLongLiteralLimit,
+// and the text after its first line is read again as terms).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "rdf/URdfTermSyntax.h"
+
 enum class TRdfTokenKind {
-  Iri,     // <...>: Text holds the IRI, Written "<IRI>"
+  Iri,     // <...>: Text holds the IRI without its brackets
   Word,    // a prefixed name, blank node label, keyword, number or boolean
   Literal, // Text holds the decoded text; Lang or Datatype may follow
   Punct,   // one of . ; , [ ] ( ) { }
@@ -21,10 +31,17 @@ struct TRdfToken {
   TRdfTokenKind Kind = TRdfTokenKind::Word;
   std::string Text;
   std::string Lang;     // a literal's language tag, without "@"
-  std::string Datatype; // a literal's datatype as written: "<IRI>" or a prefixed name
+  std::string Datatype; // a literal's datatype as written, without angle brackets
+  bool DatatypeIsIri = false;
+  TWordKind WordKind = TWordKind::Other; // for words, from the text as written
+  char Quote = 0;                        // a literal's quotation mark
+  bool Long = false;                     // a literal in triple quotes
+  bool Unclosed = false;                 // a literal or IRI whose closing mark is missing
+  bool EndsLine = false; // a "." with nothing but blanks or a comment after it on its line
+  int Line = 0;
+  int Column = 0;              // in characters, from 1
+  const char* Fault = nullptr; // the first fault found in the term
 
-  // The term as written (IRIs in angle brackets, literals their text).
-  std::string Written() const;
   bool IsPunct(char c) const {
     return Kind == TRdfTokenKind::Punct && Text.size() == 1 && Text[0] == c;
   }
@@ -33,7 +50,7 @@ struct TRdfToken {
 
 // An object term as the triple table stores it.
 struct TObjectTerm {
-  std::string Value;    // a literal's text, any other term as written
+  std::string Value;    // a literal's text, an IRI without brackets, a word as written
   std::string Datatype; // the datatype as written, else the language tag
   std::string Lang;     // the language tag, if any
   bool IsLiteral = false;
@@ -43,34 +60,58 @@ TObjectTerm ObjectTerm(const TRdfToken& token);
 
 class TRdfTokenizer {
 public:
-  // Supplies the next line of input; false at the end. Without a source
-  // the tokenizer reads only the text given to SetText.
-  using TLineSource = std::function<bool(std::string& line)>;
+  // Longer long literals are taken for unclosed ones.
+  static constexpr size_t kLongLiteralLimit = 16 * 1024 * 1024;
+
+  // Appends the next line of input, with its line break, to text; false at
+  // the end. Without a source the tokenizer reads only the text given to
+  // SetText.
+  using TLineSource = std::function<bool(std::string& text)>;
 
   explicit TRdfTokenizer(TLineSource source = {}) : FSource(std::move(source)) {}
 
-  // Starts over on this text (the source is asked once it is used up).
-  void SetText(std::string_view text);
+  // Starts over on this text, whose first line has the given number (the
+  // source is asked once the text is used up).
+  void SetText(std::string_view text, int lineNumber = 1);
   // The next token; nothing at the end of the input.
   std::optional<TRdfToken> Next();
+  // The same into token, whose strings keep their capacity: reading a
+  // file term after term into the same tokens allocates nothing.
+  bool Next(TRdfToken& token);
+  // Takes the next token when it is the punctuation c (without making a
+  // token of it); false, taking nothing, otherwise.
+  bool NextIs(char c);
   // Hands a token back: the next call to Next returns it again.
   void PutBack(TRdfToken token) { FPutBack = std::move(token); }
 
 private:
   // Makes more input available; false at the end.
   bool MoreInput();
+  // Drops the text before FPos.
+  void Compact();
   bool SkipBlanksAndComments();
-  std::string ReadIri();
-  TRdfToken ReadLiteral(char quote);
-  std::string ReadWord();
+  // Moves the line and column count on to offset (never back).
+  void CountTo(size_t offset);
+  // The scanners append what they read to the given text.
+  void ReadIri(std::string& iri, const char*& fault, bool& unclosed);
+  void ReadLiteral(TRdfToken& token, char quote);
+  void ReadLiteralSuffix(TRdfToken& token);
+  TWordKind ReadWord(std::string& word);
+  // Nothing but blanks or a comment from FPos to the end of the line.
+  bool RestOfLineIsEmpty() const;
   char Peek(size_t ahead = 0) const;
 
   TLineSource FSource;
   std::string FText;
   size_t FPos = 0;
   std::optional<TRdfToken> FPutBack;
+  // Line and column of the character at FCounted.
+  size_t FCounted = 0;
+  int FLine = 1;
+  int FColumn = 1;
 };
 
-// Decodes \u and \U escapes (and, in literals, the character escapes).
-// Invalid escapes stay as written.
-std::string DecodeEscapes(std::string_view text, bool characterEscapes);
+// Appends text to out with its \u and \U escapes (and, in literals, the
+// character escapes) decoded. Invalid escapes stay as written and set fault.
+void AppendDecoded(std::string& out, std::string_view text, bool characterEscapes,
+                   const char*& fault);

@@ -1,15 +1,19 @@
 // Turtle loader.
 #include "rdf/UTurtleLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Text.h"
+#include "rdf/UCharsetUtil.h"
 #include "rdf/UFileLineCountCache.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfUtil.h"
 #include "rdf/UStringUtil.h"
 
 namespace {
+
+const char* const kRdfNil = "http://www.w3.org/1999/02/22-rdf-syntax-ns#nil";
 
 // SPARQL-style directives are keywords in any letter case.
 bool IsSparqlPrefix(const TRdfToken& token) {
@@ -34,30 +38,77 @@ bool IsTypePredicate(const std::string& predicate) {
   return predicate == "a" || GetShortName(predicate) == "type";
 }
 
+bool IsWordOf(const TRdfToken& token, TWordKind kind) {
+  return token.Kind == TRdfTokenKind::Word && token.WordKind == kind;
+}
+
+// A term that can stand as an object or a collection member.
+bool IsObjectTerm(const TRdfToken& token) {
+  switch (token.Kind) {
+  case TRdfTokenKind::Iri:
+  case TRdfTokenKind::Literal:
+    return true;
+  case TRdfTokenKind::Word:
+    return token.WordKind != TWordKind::A && token.WordKind != TWordKind::Other;
+  case TRdfTokenKind::Punct:
+    break;
+  }
+  return false;
+}
+
+// A token where a new statement may begin.
+bool StartsStatement(const TRdfToken& token) {
+  return token.Kind == TRdfTokenKind::Iri || token.Kind == TRdfTokenKind::Word ||
+         token.IsPunct('[') || token.IsPunct('(');
+}
+
+// How a token is shown in a warning.
+std::string Shown(const TRdfToken& token) {
+  switch (token.Kind) {
+  case TRdfTokenKind::Literal:
+    return "a literal";
+  case TRdfTokenKind::Iri:
+    return "<" + platform::Utf8Left(token.Text, 40) + ">";
+  case TRdfTokenKind::Word:
+  case TRdfTokenKind::Punct:
+    break;
+  }
+  return "'" + platform::Utf8Left(token.Text, 40) + "'";
+}
+
+std::string PrefixOf(const std::string& prefixedName) {
+  return prefixedName.substr(0, prefixedName.find(':'));
+}
+
 } // namespace
 
 TTurtleLoader::TTurtleLoader(std::string fileName)
-    : TRdfLoader(std::move(fileName)), FTokenizer([this](std::string& line) {
+    : TRdfLoader(std::move(fileName)), FTokenizer([this](std::string& text) {
         if (!FReader.HasNextLine())
           return false;
         FReader.ReadNextLine();
-        line = FReader.CurrentLine();
+        const std::string& line = FReader.CurrentLine();
+        if (FReader.RecodedColumn() > 0)
+          Warn(FReader.LineNumber(), FReader.RecodedColumn(),
+               "bytes that are not UTF-8 read as Windows-1252");
         if (FCountLines) {
-          const std::string trimmed = platform::Trim(line);
+          const std::string_view trimmed = platform::TrimView(line);
           if (!trimmed.empty() && !trimmed.starts_with("#") && !IsDirectiveLine(trimmed))
             ++FStatementLineCount;
         }
+        text += line;
+        text += FReader.LineBreak();
         return true;
       }) {
   FReader.Open(FFileName);
-  FReader.SetEncodingName("UTF-8");
+  FReader.SetEncodingName(EncodingNameOfBomOrUtf8(FReader.ByteOrderMark()));
 }
 
 void TTurtleLoader::Load() {
   FStatementLineCount = 0;
   FTripleCount = 0;
   FCountLines = true;
-  ReadStatements(LoadAll, true);
+  ReadStatements(LoadAll);
   FCountLines = false;
   EstimateRowCount();
 }
@@ -72,133 +123,252 @@ bool TTurtleLoader::HasMore() {
 
 void TTurtleLoader::LoadNextBatch() {
   Table->Empty();
-  // The prefixes of the first load stay in force.
-  ReadStatements(false, false);
+  ReadStatements(false);
 }
 
 void TTurtleLoader::Reload() {
   FReader.Restart();
   FTokenizer.SetText("");
+  FWarnings.Restart();
+  FBlankNodes = 0; // every reading gives the blank nodes the same labels
   LoadNextBatch();
 }
 
-void TTurtleLoader::ReadStatements(bool all, bool registerPrefixes) {
+void TTurtleLoader::ReadStatements(bool all) {
   int statements = 0;
-  while ((all || statements < kBatchStatements) && ReadStatement(registerPrefixes))
+  while (all || statements < kBatchStatements) {
+    if (!ReadStatement()) {
+      FWarnings.InputEnded();
+      return;
+    }
     ++statements;
+  }
 }
 
-bool TTurtleLoader::ReadStatement(bool registerPrefixes) {
-  // Directives do not count as statements.
-  while (true) {
-    auto token = NextToken();
-    if (!token)
-      return false;
-    if (IsDirective(*token)) {
-      ReadDirective(*token, registerPrefixes);
+bool TTurtleLoader::ReadStatement() {
+  // Directives and stray punctuation do not count as statements.
+  while (auto token = NextToken()) {
+    FOpen = 0;
+    if (token->Kind == TRdfTokenKind::Punct && !token->IsPunct('[') && !token->IsPunct('(')) {
+      Warn(token->Line, token->Column, "stray " + Shown(*token) + " left out");
       continue;
     }
-    if (token->Kind == TRdfTokenKind::Punct && !token->IsPunct('[')) {
-      if (token->IsPunct('.'))
-        return true; // an empty statement
-      continue;      // stray punctuation between statements
+    try {
+      if (IsDirective(*token)) {
+        ReadDirective(*token);
+        continue;
+      }
+      ReadTriples(*token);
+    } catch (const TStatementError& error) {
+      Warn(error.Line, error.Column, error.Reason);
+      if (error.SkipRest)
+        SkipStatement();
     }
-    std::string subject;
-    if (token->IsPunct('[')) {
-      subject = NewBlankNodeLabel();
-      ReadPredicateObjectList(subject, "");
-      auto close = NextToken();
-      if (close && !close->IsPunct(']'))
-        FTokenizer.PutBack(std::move(*close));
-    } else {
-      subject = ExpandPrefix(token->Written());
-    }
-    ReadPredicateObjectList(subject, "");
-    SkipStatement();
     return true;
   }
+  return false;
 }
 
-void TTurtleLoader::ReadDirective(const TRdfToken& keyword, bool registerPrefixes) {
+void TTurtleLoader::ReadDirective(const TRdfToken& keyword) {
   const bool isPrefix = keyword.IsWord("@prefix") || IsSparqlPrefix(keyword);
-  const bool sparqlForm = IsSparqlPrefix(keyword) || IsSparqlBase(keyword);
   std::string name;
   if (isPrefix) {
-    auto nameToken = NextToken();
-    if (!nameToken)
-      return;
-    name = platform::Trim(TextBefore(nameToken->Text, ":"));
+    const TRdfToken nameToken = Take("a prefix name was due");
+    if (nameToken.Kind != TRdfTokenKind::Word || !nameToken.Text.ends_with(':') ||
+        !IsPrefixName(std::string_view(nameToken.Text).substr(0, nameToken.Text.size() - 1)))
+      Fail(nameToken, "a prefix name ending with ':' was due, found " + Shown(nameToken));
+    name = nameToken.Text.substr(0, nameToken.Text.size() - 1);
   }
-  auto iri = NextToken();
-  if (!iri)
-    return;
-  if (isPrefix && registerPrefixes && !name.empty() && Prefixes)
-    Prefixes->SetValue(name, iri->Kind == TRdfTokenKind::Iri ? iri->Text : iri->Written());
-  if (sparqlForm)
-    return;
+  const TRdfToken iri = Take("an IRI was due");
+  if (iri.Kind != TRdfTokenKind::Iri)
+    Fail(iri, "an IRI was due, found " + Shown(iri));
+  CheckTerm(iri);
+  if (isPrefix) {
+    if (!IsDeclared(name))
+      FDeclaredPrefixes.push_back(name);
+    // The empty prefix is not kept: names written with it stay as written.
+    if (!name.empty() && Prefixes)
+      Prefixes->SetValue(name, iri.Text);
+  }
+  if (!keyword.Text.starts_with('@'))
+    return; // the SPARQL forms end without "."
   auto end = NextToken();
-  if (end && !end->IsPunct('.'))
+  if (end && end->IsPunct('.'))
+    return;
+  Warn(end ? end->Line : FLastLine, end ? end->Column : FLastColumn,
+       "directive without its final '.'");
+  if (end)
     FTokenizer.PutBack(std::move(*end));
+}
+
+void TTurtleLoader::ReadTriples(const TRdfToken& first) {
+  std::string subject;
+  if (first.IsPunct('[')) {
+    bool empty = false;
+    subject = ReadBlankNode(first, empty);
+    // "[ … ] ." stands alone; "[]" and "[ … ]" may have pairs of their own.
+    if (empty || !FTokenizer.NextIs('.')) {
+      ReadPredicateObjectList(subject, "");
+      EndStatement();
+    }
+    return;
+  }
+  if (first.IsPunct('(')) {
+    bool empty = false;
+    subject = ReadMembers(first, empty);
+    if (empty)
+      subject = kRdfNil;
+  } else {
+    subject = ReadSubject(first);
+  }
+  ReadPredicateObjectList(subject, "");
+  EndStatement();
+}
+
+std::string TTurtleLoader::ReadSubject(const TRdfToken& token) {
+  if (token.Kind == TRdfTokenKind::Iri || IsWordOf(token, TWordKind::BlankNode)) {
+    CheckTerm(token);
+    return token.Text;
+  }
+  if (IsWordOf(token, TWordKind::PrefixedName)) {
+    CheckTerm(token);
+    return ExpandPrefix(token.Text);
+  }
+  Fail(token, "a subject was due, found " + Shown(token));
 }
 
 void TTurtleLoader::ReadPredicateObjectList(const std::string& subject,
                                             const std::string& blankPredicate) {
-  while (auto token = NextToken()) {
-    if (token->IsPunct(';'))
-      continue;
-    if (token->IsPunct('.') || token->IsPunct(']') || token->IsPunct('}')) {
-      FTokenizer.PutBack(std::move(*token));
+  TRdfToken verb = Take("a predicate was due");
+  while (true) {
+    const std::string predicate = ReadVerb(verb);
+    do
+      ReadObject(subject, predicate, blankPredicate);
+    while (FTokenizer.NextIs(','));
+    if (!FTokenizer.NextIs(';'))
+      return;
+    while (FTokenizer.NextIs(';')) {
+    }
+    // A ";" may end the list.
+    auto next = NextToken();
+    if (!next)
+      return;
+    if (next->Kind != TRdfTokenKind::Iri && next->Kind != TRdfTokenKind::Word) {
+      FTokenizer.PutBack(std::move(*next));
       return;
     }
-    const std::string predicate = token->IsWord("a") ? "a" : GetShortName(token->Written());
-    // An object list: every object is a row under the same predicate.
-    while (true) {
-      ReadObject(subject, predicate, blankPredicate);
-      auto next = NextToken();
-      if (next && next->IsPunct(','))
-        continue;
-      if (next)
-        FTokenizer.PutBack(std::move(*next));
-      break;
-    }
+    verb = std::move(*next);
   }
+}
+
+std::string TTurtleLoader::ReadVerb(const TRdfToken& token) {
+  if (IsWordOf(token, TWordKind::A))
+    return "a";
+  if (token.Kind != TRdfTokenKind::Iri && !IsWordOf(token, TWordKind::PrefixedName))
+    Fail(token, "a predicate was due, found " + Shown(token));
+  CheckTerm(token);
+  return GetShortName(token.Text);
 }
 
 void TTurtleLoader::ReadObject(const std::string& subject, const std::string& predicate,
                                const std::string& blankPredicate) {
-  auto token = NextToken();
-  if (!token)
-    return;
-  if (token->IsPunct('[')) {
-    // A nested blank node: its pairs belong to the parent subject.
-    ReadPredicateObjectList(subject, predicate);
-    auto close = NextToken();
-    if (close && !close->IsPunct(']'))
-      FTokenizer.PutBack(std::move(*close));
-    return;
-  }
-  if (token->IsPunct('(')) {
-    // A collection: every member is an object of the predicate.
-    while (auto member = NextToken()) {
-      if (member->IsPunct(')'))
-        return;
-      if (member->IsPunct('.') || member->IsPunct(']') || member->IsPunct('}')) {
-        FTokenizer.PutBack(std::move(*member));
-        return;
-      }
-      // Stray punctuation is skipped: every turn must consume a token.
-      if (member->Kind == TRdfTokenKind::Punct && !member->IsPunct('[') && !member->IsPunct('('))
-        continue;
-      FTokenizer.PutBack(std::move(*member));
-      ReadObject(subject, predicate, blankPredicate);
+  const TRdfToken token = Take("an object was due");
+  if (token.IsPunct('[')) {
+    Open(token);
+    if (FTokenizer.NextIs(']')) {
+      AddValueRow(subject, predicate, NewBlankNodeLabel(), "", blankPredicate);
+    } else {
+      // A nested blank node: its pairs belong to the parent subject.
+      ReadPredicateObjectList(subject, predicate);
+      Expect(']');
     }
+    Close();
     return;
   }
-  if (token->Kind == TRdfTokenKind::Punct) { // no object where one was due
+  if (token.IsPunct('(')) {
+    bool empty = false;
+    const std::string members = ReadMembers(token, empty);
+    AddValueRow(subject, predicate, empty ? kRdfNil : members, "", blankPredicate);
+    return;
+  }
+  if (!IsObjectTerm(token))
+    Fail(token, "an object was due, found " + Shown(token));
+  AddRow(subject, predicate, token, blankPredicate);
+  CheckTerm(token);
+}
+
+std::string TTurtleLoader::ReadBlankNode(const TRdfToken& open, bool& empty) {
+  Open(open);
+  const std::string label = NewBlankNodeLabel();
+  empty = FTokenizer.NextIs(']');
+  if (!empty) {
+    ReadPredicateObjectList(label, "");
+    Expect(']');
+  }
+  Close();
+  return label;
+}
+
+std::string TTurtleLoader::ReadMembers(const TRdfToken& open, bool& empty) {
+  Open(open);
+  std::string members;
+  empty = true;
+  while (true) {
+    const TRdfToken token = Take("')' was due");
+    if (token.IsPunct(')'))
+      break;
+    if (token.IsPunct(',') || token.IsPunct(';')) {
+      Warn(token.Line, token.Column, "stray " + Shown(token) + " in a collection left out");
+      continue;
+    }
+    std::string member;
+    if (token.IsPunct('(')) {
+      bool nestedEmpty = false;
+      member = "(" + ReadMembers(token, nestedEmpty) + ")";
+    } else if (token.IsPunct('[')) {
+      bool emptyNode = false;
+      member = ReadBlankNode(token, emptyNode);
+    } else if (IsObjectTerm(token)) {
+      CheckTerm(token);
+      member = token.Text;
+    } else {
+      Fail(token, "')' was due, found " + Shown(token));
+    }
+    members += (empty ? "" : ",") + member;
+    empty = false;
+  }
+  Close();
+  return members;
+}
+
+void TTurtleLoader::EndStatement() {
+  auto token = NextToken();
+  if (!token) {
+    Warn(FLastLine, FLastColumn, "statement without its final '.'");
+    return;
+  }
+  if (token->IsPunct('.'))
+    return;
+  if (StartsStatement(*token)) {
+    // Most likely the "." was forgotten: the token begins the next statement.
+    Warn(token->Line, token->Column, "'.' missing before " + Shown(*token));
     FTokenizer.PutBack(std::move(*token));
     return;
   }
-  AddRow(subject, predicate, *token, blankPredicate);
+  const std::string reason = "'.' was due, found " + Shown(*token);
+  Fail(std::move(*token), reason);
+}
+
+void TTurtleLoader::SkipStatement() {
+  int depth = FOpen;
+  while (auto token = NextToken()) {
+    if (token->IsPunct('[') || token->IsPunct('('))
+      ++depth;
+    else if ((token->IsPunct(']') || token->IsPunct(')')) && depth > 0)
+      --depth;
+    else if (token->IsPunct('.') && (depth == 0 || token->EndsLine))
+      return; // a "." that ends its line ends the statement, however unbalanced
+  }
 }
 
 void TTurtleLoader::AddRow(const std::string& subject, const std::string& predicate,
@@ -208,23 +378,79 @@ void TTurtleLoader::AddRow(const std::string& subject, const std::string& predic
   if (!term.Lang.empty())
     rowPredicate = GetShortName(predicate) + "_" + term.Lang;
   else if (!term.IsLiteral && IsTypePredicate(predicate))
-    AddType(StripAngleBrackets(term.Value));
-  if (!blankPredicate.empty())
-    rowPredicate = blankPredicate + "_" + rowPredicate;
-  AddTriple(subject, rowPredicate, term.Value, "", term.Datatype);
+    AddType(term.Value);
+  AddValueRow(subject, rowPredicate, term.Value, term.Datatype, blankPredicate);
+}
+
+void TTurtleLoader::AddValueRow(const std::string& subject, const std::string& predicate,
+                                const std::string& value, const std::string& datatype,
+                                const std::string& blankPredicate) {
+  if (blankPredicate.empty())
+    AddTriple(subject, predicate, value, "", datatype);
+  else
+    AddTriple(subject, blankPredicate + "_" + predicate, value, "", datatype);
   ++FTripleCount;
 }
 
-void TTurtleLoader::SkipStatement() {
-  int depth = 0;
-  while (auto token = NextToken()) {
-    if (token->IsPunct('[') || token->IsPunct('('))
-      ++depth;
-    else if ((token->IsPunct(']') || token->IsPunct(')')) && depth > 0)
-      --depth;
-    else if (token->IsPunct('.') && depth == 0)
-      return;
+std::optional<TRdfToken> TTurtleLoader::NextToken() {
+  auto token = FTokenizer.Next();
+  if (token) {
+    FLastLine = token->Line;
+    FLastColumn = token->Column;
   }
+  return token;
+}
+
+TRdfToken TTurtleLoader::Take(const char* due) {
+  auto token = NextToken();
+  if (!token)
+    FailAtEnd(std::string(due) + " at the end of the file");
+  return std::move(*token);
+}
+
+void TTurtleLoader::Expect(char c) {
+  const std::string due = std::string("'") + c + "' was due";
+  TRdfToken token = Take(due.c_str());
+  if (!token.IsPunct(c)) {
+    const std::string reason = due + ", found " + Shown(token);
+    Fail(std::move(token), reason);
+  }
+}
+
+void TTurtleLoader::Open(const TRdfToken& bracket) {
+  if (FOpen >= kMaxDepth)
+    Fail(bracket,
+         "blank nodes and collections nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  ++FOpen;
+}
+
+void TTurtleLoader::CheckTerm(const TRdfToken& token) {
+  if (token.Unclosed && token.Kind == TRdfTokenKind::Literal)
+    throw TStatementError{token.Line, token.Column,
+                          std::string(token.Fault) + "; the statement ends with its line", false};
+  if (token.Fault)
+    Warn(token.Line, token.Column, token.Fault);
+  else if (IsWordOf(token, TWordKind::PrefixedName) && !IsDeclared(PrefixOf(token.Text)))
+    Warn(token.Line, token.Column, "undeclared prefix '" + PrefixOf(token.Text) + ":'");
+  else if (!token.Datatype.empty() && !token.DatatypeIsIri && !IsDeclared(PrefixOf(token.Datatype)))
+    Warn(token.Line, token.Column, "undeclared prefix '" + PrefixOf(token.Datatype) + ":'");
+}
+
+bool TTurtleLoader::IsDeclared(std::string_view prefix) const {
+  return std::find(FDeclaredPrefixes.begin(), FDeclaredPrefixes.end(), prefix) !=
+         FDeclaredPrefixes.end();
+}
+
+void TTurtleLoader::Fail(TRdfToken token, const std::string& reason) {
+  const int line = token.Line;
+  const int column = token.Column;
+  // The token belongs to what is skipped: it may be the "." that ends it.
+  FTokenizer.PutBack(std::move(token));
+  throw TStatementError{line, column, reason, true};
+}
+
+void TTurtleLoader::FailAtEnd(const std::string& reason) {
+  throw TStatementError{FLastLine, FLastColumn, reason, true};
 }
 
 std::string TTurtleLoader::NewBlankNodeLabel() {

@@ -4,12 +4,18 @@
 // prefix expanded; predicates are stored by short name, extended by a
 // literal's language tag ('label_en'); a nested blank node "[ … ]" is
 // flattened into its parent subject, its predicates prefixed with the
-// predicate that opened it ('address_city').
+// predicate that opened it ('address_city'). An empty "[]" is a blank node
+// of its own, and a collection "( … )" is stored as its members joined
+// with "," (the empty one as rdf:nil).
+//
+// A statement that breaks the grammar is reported with a warning and read
+// no further: its rows so far stay, the rest up to its "." is skipped.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "rdf/UBlockTextReader.h"
 #include "rdf/URdfLoader.h"
@@ -18,6 +24,8 @@
 class TTurtleLoader : public TRdfLoader {
 public:
   static constexpr int kBatchStatements = 200;
+  // Deeper nesting of "[" and "(" is refused: it would exhaust the stack.
+  static constexpr int kMaxDepth = 1000;
 
   explicit TTurtleLoader(std::string fileName);
 
@@ -30,27 +38,65 @@ public:
   int TripleCount() const { return FTripleCount; }
 
 private:
+  // Stops the reading of a statement: reported at line and column; the
+  // rest of the statement is skipped unless it ended with the line.
+  struct TStatementError {
+    int Line;
+    int Column;
+    std::string Reason;
+    bool SkipRest;
+  };
+
   // Reads statements until the input ends or, unless all is set, a batch
-  // of completed statements is full. Prefixes are registered when asked.
-  void ReadStatements(bool all, bool registerPrefixes);
-  // One directive or statement; false at the end of the input.
-  bool ReadStatement(bool registerPrefixes);
-  void ReadDirective(const TRdfToken& keyword, bool registerPrefixes);
-  // Pairs until "]", "." or the end; blankPredicate prefixes their predicates.
+  // of completed statements is full.
+  void ReadStatements(bool all);
+  // One statement (after any directives); false at the end of the input.
+  bool ReadStatement();
+  void ReadDirective(const TRdfToken& keyword);
+  void ReadTriples(const TRdfToken& first);
+  std::string ReadSubject(const TRdfToken& token);
+  // Pairs until the list ends; blankPredicate prefixes their predicates.
   void ReadPredicateObjectList(const std::string& subject, const std::string& blankPredicate);
+  std::string ReadVerb(const TRdfToken& token);
   void ReadObject(const std::string& subject, const std::string& predicate,
                   const std::string& blankPredicate);
+  // After "[": the pairs of a blank node of its own, up to its "]"; its
+  // label. empty is set for "[]".
+  std::string ReadBlankNode(const TRdfToken& open, bool& empty);
+  // After "(": the members up to ")" joined with ","; empty is set for none.
+  std::string ReadMembers(const TRdfToken& open, bool& empty);
+  void EndStatement();
+  void SkipStatement();
+
   void AddRow(const std::string& subject, const std::string& predicate, const TRdfToken& object,
               const std::string& blankPredicate);
-  // Skips to the end of the current statement.
-  void SkipStatement();
-  std::optional<TRdfToken> NextToken() { return FTokenizer.Next(); }
-  // A label for a blank node written as "[ … ]" in subject position.
+  void AddValueRow(const std::string& subject, const std::string& predicate,
+                   const std::string& value, const std::string& datatype,
+                   const std::string& blankPredicate);
+
+  std::optional<TRdfToken> NextToken();
+  // The next token; raises what was due at the end of the input.
+  TRdfToken Take(const char* due);
+  void Expect(char c);
+  // Counts an opening bracket, refusing one too deep.
+  void Open(const TRdfToken& bracket);
+  void Close() { --FOpen; }
+  // Warns about a term's faults; an unclosed literal ends the statement.
+  void CheckTerm(const TRdfToken& token);
+  bool IsDeclared(std::string_view prefix) const;
+  [[noreturn]] void Fail(TRdfToken token, const std::string& reason);
+  [[noreturn]] void FailAtEnd(const std::string& reason);
+
+  // A label for a blank node written as "[ … ]" or "[]".
   std::string NewBlankNodeLabel();
   void EstimateRowCount();
 
   TBlockTextReader FReader;
   TRdfTokenizer FTokenizer;
+  std::vector<std::string> FDeclaredPrefixes; // the empty prefix too
+  int FOpen = 0;                              // brackets open in the statement
+  int FLastLine = 1;                          // where the last token started
+  int FLastColumn = 1;
   bool FCountLines = false; // Load counts statement lines; later batches do not
   int FStatementLineCount = 0;
   int FTripleCount = 0;

@@ -23,16 +23,14 @@ std::string_view DropFirstLine(std::string_view text) {
 TWholeJsonObjectReader::TWholeJsonObjectReader(std::string fileName)
     : TJsonObjectReader(std::move(fileName)) {
   FObjectCount = CountObjects();
-  ReadNextObject();
+  FObjectText = LoadFileText(FFileName);
+  FObjectsRead = 1;
   ParseWholeFile();
 }
 
 bool TWholeJsonObjectReader::ReadNextObject() {
-  if (FObjectsRead > 0) {
-    FObjectText.clear();
+  if (FObjectsRead > 0)
     return false;
-  }
-  FObjectText = LoadFileText(FFileName);
   ++FObjectsRead;
   return true;
 }

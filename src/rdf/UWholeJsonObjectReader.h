@@ -18,7 +18,9 @@ public:
 
   int CountObjects() override { return 1; }
   int LineNumber() const override { return 1; }
-  // The whole file, once.
+  // The text stays: the file is read (and repaired) once, at construction.
+  void Reset() override { FObjectsRead = 0; }
+  // The whole file, once after each Reset.
   bool ReadNextObject() override;
 
   // The file's text, trimmed and cut to what may parse: "data(...)" loses

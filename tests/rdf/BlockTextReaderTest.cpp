@@ -71,6 +71,48 @@ TEST(BlockTextReader, InvalidUtf8IsReadInThe8BitCodePage) {
   EXPECT_EQ(ReadAll(file, "UTF-8"), (Lines{"caf\xC3\xA9", "\xE2\x80\x9Cq\xE2\x80\x9D"}));
 }
 
+// A stray byte is read as Windows-1252 where it stands: the valid UTF-8
+// of its own line and of every other line of the block stays as it is.
+TEST(BlockTextReader, AStrayByteSpoilsNoOtherCharacter) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile("mixed.txt", "Gr\xC3\xBC\xC3\x9F"
+                                                         "e\ncaf\xE9 Gr\xC3\xBC\xC3\x9F"
+                                                         "e\nok\n");
+  TBlockTextReader reader;
+  reader.Open(file);
+  reader.SetEncodingName("UTF-8");
+  std::vector<std::pair<std::string, int>> lines;
+  while (reader.HasNextLine()) {
+    reader.ReadNextLine();
+    lines.emplace_back(reader.CurrentLine(), reader.RecodedColumn());
+  }
+  EXPECT_EQ(lines, (std::vector<std::pair<std::string, int>>{{"Gr\xC3\xBC\xC3\x9F"
+                                                              "e",
+                                                              0},
+                                                             {"caf\xC3\xA9 Gr\xC3\xBC\xC3\x9F"
+                                                              "e",
+                                                              4}, // the column of the stray byte
+                                                             {"ok", 0}}));
+}
+
+// The break that ended each line, whichever block boundary cut it.
+TEST(BlockTextReader, TellsTheLineBreakOfEachLine) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile("breaks.txt", "a\r\nbb\ncc\rd\r\n\ne");
+  const std::vector<std::string> expected = {"\r\n", "\n", "\r", "\r\n", "\n", ""};
+  for (int64_t block = 1; block <= 12; ++block) {
+    TBlockTextReader reader(block);
+    reader.Open(file);
+    reader.SetEncodingName("UTF-8");
+    std::vector<std::string> breaks;
+    while (reader.HasNextLine()) {
+      reader.ReadNextLine();
+      breaks.emplace_back(reader.LineBreak());
+    }
+    EXPECT_EQ(breaks, expected) << "block " << block;
+  }
+}
+
 TEST(BlockTextReader, RestartReadsFromTheStartPositionAgain) {
   TempFolder folder;
   TBlockTextReader reader;

@@ -1,35 +1,19 @@
-// Robustness: every file of the W3C syntax suites, valid or not, loads
-// without a crash, a hang or a sanitizer report, yielding rows or an error.
-#include <filesystem>
+// The W3C syntax suites: every file, valid or not, loads without a crash, a
+// hang or a sanitizer report; valid files load without a warning; at least
+// nine in ten invalid files of the line-based syntaxes are flagged with a
+// warning or an error.
 #include <gtest/gtest.h>
 
-#include "LoaderFixture.h"
-#include "rdf/UJsonLdLoader.h"
-#include "rdf/UNqLoader.h"
-#include "rdf/UNtLoader.h"
-#include "rdf/URdfUtil.h"
-#include "rdf/UTurtleLoader.h"
-#include "rdf/UXmlLoader.h"
+#include <iostream>
+
+#include "ConformanceSuite.h"
 
 using namespace testsupport;
 
 namespace {
 
-std::unique_ptr<TRdfLoader> LoaderFor(const std::string& file) {
-  const std::string format = GetRdfFormat(file);
-  if (format == "turtle" || format == "n3")
-    return std::make_unique<TTurtleLoader>(file);
-  if (format == "ntriples")
-    return std::make_unique<TNtLoader>(file);
-  if (format == "nquads")
-    return std::make_unique<TNqLoader>(file);
-  if (format == "jsonld")
-    return std::make_unique<TJsonLdLoader>(file);
-  return std::make_unique<TXmlLoader>(file);
-}
-
 void LoadSuite(const std::string& suite, const std::vector<std::string>& extensions) {
-  const std::filesystem::path folder = std::filesystem::path(KESTREL_CONFORMANCE) / suite;
+  const std::filesystem::path folder = SuiteFolder(suite);
   if (!std::filesystem::is_directory(folder))
     GTEST_SKIP() << "no conformance suite at " << folder;
   int files = 0;
@@ -38,15 +22,13 @@ void LoadSuite(const std::string& suite, const std::vector<std::string>& extensi
     if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
       continue;
     ++files;
-    try {
-      LoadedFile loaded(LoaderFor(entry.path().string()));
-      (void)loaded.Rows();
-    } catch (const std::exception& e) {
-      EXPECT_NE(std::string(e.what()), "") << entry.path(); // an error must say something
-    }
+    const LoadOutcome outcome = LoadWhole(entry.path().string());
+    EXPECT_NE(outcome.error, "an error without a message") << entry.path();
   }
   EXPECT_GT(files, 0);
 }
+
+const char* const kLineSuites[] = {"rdf-n-triples", "rdf-n-quads", "rdf-turtle"};
 
 } // namespace
 
@@ -64,4 +46,60 @@ TEST(Conformance, RdfXml) {
 }
 TEST(Conformance, JsonLd) {
   LoadSuite("jsonld-toRdf", {".jsonld"});
+}
+
+// Positive syntax and evaluation inputs, and the expected results (which
+// are N-Triples or N-Quads files themselves).
+TEST(Conformance, ValidFilesLoadWithoutAWarning) {
+  std::vector<std::string> flagged;
+  int files = 0;
+  for (const char* suite : kLineSuites)
+    for (const SuiteCase& c : SuiteCases(suite)) {
+      if (!c.type.starts_with("positive"))
+        continue;
+      for (const std::string& file : {c.input, c.expected}) {
+        if (file.empty())
+          continue;
+        ++files;
+        const LoadOutcome outcome = LoadWhole(SuiteFolder(suite) + "/" + file);
+        if (outcome.Flagged())
+          flagged.push_back(std::string(suite) + "/" + file);
+      }
+    }
+  if (files == 0)
+    GTEST_SKIP() << "no conformance suites at " << KESTREL_CONFORMANCE;
+  std::cout << "valid files loaded without a warning: " << files - flagged.size() << " of " << files
+            << "\n";
+  EXPECT_EQ(flagged, std::vector<std::string>{});
+}
+
+TEST(Conformance, NineInTenInvalidFilesAreFlagged) {
+  int files = 0;
+  int flaggedFiles = 0;
+  std::vector<std::string> unflagged;
+  for (const char* suite : {"rdf-n-triples", "rdf-n-quads", "rdf-turtle", "rdf-xml"}) {
+    int suiteFiles = 0;
+    int suiteFlagged = 0;
+    for (const SuiteCase& c : SuiteCases(suite)) {
+      if (c.type != "negative syntax")
+        continue;
+      ++suiteFiles;
+      if (LoadWhole(SuiteFolder(suite) + "/" + c.input).Flagged())
+        ++suiteFlagged;
+      else
+        unflagged.push_back(std::string(suite) + "/" + c.input);
+    }
+    std::cout << suite << ": " << suiteFlagged << " of " << suiteFiles
+              << " invalid files flagged\n";
+    // RDF/XML is measured, not yet held to the figure.
+    if (std::string_view(suite) != "rdf-xml") {
+      files += suiteFiles;
+      flaggedFiles += suiteFlagged;
+    }
+  }
+  if (files == 0)
+    GTEST_SKIP() << "no conformance suites at " << KESTREL_CONFORMANCE;
+  for (const std::string& file : unflagged)
+    std::cout << "not flagged: " << file << "\n";
+  EXPECT_GE(flaggedFiles * 10, files * 9) << flaggedFiles << " of " << files;
 }

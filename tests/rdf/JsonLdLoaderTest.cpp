@@ -48,7 +48,10 @@ TEST(JsonLdLoader, Fixtures) {
         {Ann, "name", "Ann", "", ""}, // the nested node does not take over the subject
         {Bob, "name", "Bob", "", ""},
         {"_:b1", "name", "anonymous", "", ""}}},
-      {"one_object_per_line.jsonld", {{"http://ex.org/a", "name", "A", "", ""}}},
+      {"one_object_per_line.jsonld",
+       {{"http://ex.org/a", "name", "A", "", ""},
+        {"http://ex.org/b", "name", "B", "", ""},
+        {"http://ex.org/c", "name", "C", "", ""}}},
       {"object_of_objects.jsonld",
        {{"_:b0", "city", "Oslo", "", ""},
         {Ann, "address_home", "_:b0", "", ""},
@@ -99,6 +102,46 @@ TEST(JsonLdLoader, PrefixesTypesAndEstimate) {
   LoadedFile types(std::make_unique<TJsonLdLoader>(Fixture("types_by_last_segment.jsonld")));
   EXPECT_EQ(types.types.Items(), (std::vector<std::string>{"Person", "Agent"}));
   EXPECT_EQ(types.Loader().RowEstimate(), 3);
+}
+
+// A file of several documents: every one is walked, whatever the layout,
+// and one that does not parse is left out with a warning.
+TEST(JsonLdLoader, ReadsEveryDocumentOfTheFile) {
+  const TTriples abc = {{"a", "n", "1", "", ""}, {"b", "n", "2", "", ""}, {"c", "n", "3", "", ""}};
+  ExpectTextCases<TJsonLdLoader>(
+      "docs.json",
+      {
+          {"one per line, a comment between",
+           "{\"@id\": \"a\", \"n\": 1}\n# note\n{\"@id\": \"b\", \"n\": 2}\n{\"@id\": \"c\", "
+           "\"n\": 3}\n",
+           abc, 0},
+          {"several lines each",
+           "{\n\"@id\": \"a\", \"n\": 1\n}\n{\n\"@id\": \"b\", \"n\": 2\n}\n{\n"
+           "\"@id\": \"c\", \"n\": 3\n}\n",
+           abc, 0},
+          {"one after another",
+           "{\"@id\": \"a\",\n \"n\": 1} {\"@id\": \"b\", \"n\": 2}\n"
+           "{\"@id\": \"c\",\n \"n\": 3}\n",
+           abc, 0},
+          {"a line that does not parse",
+           "{\"@id\": \"a\", \"n\": 1}\n{\"@id\": }\n{\"@id\": \"c\", \"n\": 3}\n",
+           {abc[0], abc[2]},
+           1},
+          {"a document that does not parse after the first",
+           "{\"@id\": \"a\",\n \"n\": 1} {\"@id\" \"b\"}\n",
+           {abc[0]},
+           1},
+      });
+}
+
+TEST(JsonLdLoader, ALargeFileIsWalkedInBatchesOfDocuments) {
+  TempFolder folder;
+  std::string text;
+  for (int i = 1; i <= 450; ++i)
+    text += "{\"@id\": \"s" + std::to_string(i) + "\", \"n\": " + std::to_string(i) + "}\n";
+  LoadedFile loaded(std::make_unique<TJsonLdLoader>(folder.WriteFile("lines.json", text)), false);
+  // The estimate: 200 rows of 200 documents, 450 documents in all.
+  ExpectBatchesOf200(loaded);
 }
 
 TEST(JsonLdLoader, ReloadGivesBlankNodesNewLabels) {

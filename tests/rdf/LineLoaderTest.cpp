@@ -1,9 +1,12 @@
 // N-Triples and N-Quads over small fixture files.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "LoaderFixture.h"
 #include "rdf/UNqLoader.h"
 #include "rdf/UNtLoader.h"
+#include "rdf/UTurtleLoader.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -110,4 +113,101 @@ TEST(NqLoader, GraphsAndQuirks) {
           {"http://ex.org/s", type, "http://ex.org/Person", "http://ex.org/g1", ""},
       }));
   EXPECT_EQ(loaded.types.Items(), (std::vector<std::string>{"http://ex.org/Person"}));
+}
+
+TEST(NtLoader, FaithfulValuesAndWarnings) {
+  const std::string s = "<http://ex.org/s> ";
+  ExpectTextCases<TNtLoader>(
+      "t.nt",
+      {
+          {"a literal keeps its angle brackets",
+           s + "<http://ex.org/p> \"<p>Hello <b>world</b></p>\" .\n",
+           {{"http://ex.org/s", "p", "<p>Hello <b>world</b></p>", "", ""}},
+           0},
+          {"a blank node is folded into every subject that refers to it",
+           "<http://ex.org/a> <http://ex.org/addr> _:x .\n<http://ex.org/b> <http://ex.org/addr> "
+           "_:x "
+           ".\n_:x <http://ex.org/city> \"Oslo\" .\n",
+           {{"http://ex.org/a", "addr", "Oslo", "", ""},
+            {"http://ex.org/b", "addr", "Oslo", "", ""}},
+           0},
+          {"a blank node referred to but never described stays a reference",
+           "<http://ex.org/a> <http://ex.org/p> _:x .\n",
+           {{"http://ex.org/a", "p", "_:x", "", ""}},
+           0},
+          {"a blank node described before it is referred to keeps its label",
+           "_:x <http://ex.org/city> \"Oslo\" .\n<http://ex.org/a> <http://ex.org/addr> _:x .\n",
+           {{"_:x", "city", "Oslo", "", ""}, {"http://ex.org/a", "addr", "_:x", "", ""}},
+           0},
+          {"lines that do not cut into a statement are skipped",
+           "@prefix ex: <http://ex.org/> .\n\"lit\" <http://ex.org/p> <http://ex.org/o> .\n" + s +
+               "ex:p <http://ex.org/o> .\n" + s + "<http://ex.org/p> .\n",
+           {},
+           4},
+          {"mendable flaws are written all the same",
+           s + "<http://ex.org/p> <http://ex.org/o>\n" + s + "<p> \"a\\qb\" .\n" + s +
+               "<http://ex.org/p> \"x\" . extra\n" + s + "<http://ex.org/p> \"unclosed .\n",
+           {{"http://ex.org/s", "p", "http://ex.org/o", "", ""},
+            {"http://ex.org/s", "p", "a\\qb", "", ""},
+            {"http://ex.org/s", "p", "x", "", ""},
+            {"http://ex.org/s", "p", "unclosed .", "", ""}},
+           4},
+      });
+}
+
+TEST(NqLoader, LiteralsKeepTheirTextAndFlawsAreWarnings) {
+  const LoadedText loaded = LoadText<TNqLoader>(
+      "t.nq", "<http://ex.org/s> <http://ex.org/p> \"<b>bold</b>\" <http://ex.org/g> .\n"
+              "<http://ex.org/s> <http://ex.org/p> <http://ex.org/o> \"g\" .\n"
+              "<http://ex.org/s> <http://ex.org/p> .\n");
+  EXPECT_EQ(
+      loaded.rows,
+      (TTriples{{"http://ex.org/s", "http://ex.org/p", "\"<b>bold</b>\"", "http://ex.org/g", ""},
+                {"http://ex.org/s", "http://ex.org/p", "http://ex.org/o", "", ""}}));
+  EXPECT_EQ(loaded.warnings, 2);
+}
+
+// Bytes that are no N-Triples or N-Quads give warnings, not rows.
+TEST(TextLoaders, RandomBytesGiveWarningsNotRows) {
+  std::mt19937 random(13);
+  std::string bytes(64 * 1024, '\0');
+  for (char& c : bytes)
+    c = static_cast<char>(random());
+  for (const LoadedText& loaded :
+       {LoadText<TNtLoader>("random.nt", bytes), LoadText<TNqLoader>("random.nq", bytes)}) {
+    EXPECT_EQ(loaded.rows, TTriples{});
+    EXPECT_GT(loaded.warnings, 100);
+  }
+  // Turtle is freer: what it still reads of them comes with warnings.
+  EXPECT_GT(LoadText<TTurtleLoader>("random.ttl", bytes).warnings, 100);
+}
+
+// A stray byte spoils neither its own line's valid characters nor any
+// other line: each line is decided on its own, with a warning.
+TEST(NtLoader, AStrayByteIsReadAsWindows1252WhereItStands) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i)
+    text += "<http://ex.org/s> <http://ex.org/p> \"Gr\xC3\xBC\xC3\x9F"
+            "e\" .\n";
+  text += "<http://ex.org/s> <http://ex.org/p> \"caf\xE9 Gr\xC3\xBC\xC3\x9F"
+          "e\" .\n";
+  const LoadedText loaded = LoadText<TNtLoader>("latin.nt", text);
+  ASSERT_EQ(loaded.rows.size(), 1001u);
+  EXPECT_EQ(loaded.rows.front()[2], "Gr\xC3\xBC\xC3\x9F"
+                                    "e");
+  EXPECT_EQ(loaded.rows.back()[2], "caf\xC3\xA9 Gr\xC3\xBC\xC3\x9F"
+                                   "e");
+  EXPECT_EQ(loaded.warnings, 1);
+}
+
+// A line of 8 MiB whose literal never closes, with no line break at all.
+TEST(TextLoaders, AHugeUnclosedLineIsOneRowWithAWarning) {
+  const std::string value(8 * 1024 * 1024, 'v');
+  const std::string text = "<http://ex.org/s> <http://ex.org/p> \"" + value;
+  for (const LoadedText& loaded :
+       {LoadText<TNtLoader>("huge.nt", text), LoadText<TTurtleLoader>("huge.ttl", text)}) {
+    ASSERT_EQ(loaded.rows.size(), 1u);
+    EXPECT_EQ(loaded.rows[0][2], value);
+    EXPECT_EQ(loaded.warnings, 1);
+  }
 }

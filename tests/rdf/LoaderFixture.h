@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "rdf/UMemQuery.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfLoader.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -56,5 +58,52 @@ public:
 private:
   std::unique_ptr<TRdfLoader> FLoader;
 };
+
+// The rows and the number of warnings of a text loaded whole.
+struct LoadedText {
+  TTriples rows;
+  int warnings = 0;
+};
+
+// Saves text as a file called name and loads it whole with Loader.
+template <typename Loader>
+LoadedText LoadText(const std::string& name, const std::string& text) {
+  TempFolder folder;
+  LoadedFile loaded(std::make_unique<Loader>(folder.WriteFile(name, text)));
+  return {loaded.Rows(), loaded.Loader().WarningCount()};
+}
+
+// A text, and the rows and warnings it gives.
+struct TextCase {
+  const char* what;
+  std::string text;
+  TTriples rows;
+  int warnings;
+};
+
+// Loads each case's text, saved as a file called name, with Loader.
+template <typename Loader>
+void ExpectTextCases(const std::string& name, const std::vector<TextCase>& cases) {
+  for (const TextCase& c : cases) {
+    const LoadedText loaded = LoadText<Loader>(name, c.text);
+    EXPECT_EQ(loaded.rows, c.rows) << c.what;
+    EXPECT_EQ(loaded.warnings, c.warnings) << c.what;
+  }
+}
+
+// Pages through a file of 450 subjects "s1" … "s450" of one row each that
+// its loader reads in batches of 200.
+inline void ExpectBatchesOf200(LoadedFile& loaded) {
+  EXPECT_EQ(loaded.Rows().size(), 200u);
+  EXPECT_EQ(loaded.Loader().RowEstimate(), 450);
+  ASSERT_TRUE(loaded.Loader().HasMore());
+  loaded.Loader().LoadNextBatch();
+  EXPECT_EQ(loaded.Rows().front()[0], "s201");
+  loaded.Loader().LoadNextBatch();
+  EXPECT_EQ(loaded.Rows().size(), 50u);
+  EXPECT_FALSE(loaded.Loader().HasMore());
+  loaded.Loader().Reload();
+  EXPECT_EQ(loaded.Rows().front()[0], "s1");
+}
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
 // The RDF file structure, its cache and the RDF reader.
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <utime.h>
 
@@ -76,6 +77,21 @@ TEST(RdfReader, RelationalRowsAndDisplayNames) {
 
   reader.TypeFilter = "http://ex.org/Bird";
   EXPECT_EQ(ReadAll(reader).size(), 2u);
+}
+
+// The warnings belong to the cached file: every reader of it, a preview or
+// a run, tells the same number.
+TEST(RdfReader, TellsTheWarningsOfItsFile) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile(
+      "flawed.ttl", "@prefix ex: <http://ex.org/> .\nex:a ex:p \"open .\nex:b ex:p no:x .\n");
+  for (int run = 0; run < 2; ++run) {
+    TRdfReader reader;
+    reader.SetFileName(file);
+    EXPECT_EQ(reader.GetWarningCount(), 0); // nothing read yet
+    EXPECT_EQ(ReadAll(reader).size(), 2u);
+    EXPECT_EQ(reader.GetWarningCount(), 2) << "run " << run;
+  }
 }
 
 TEST(RdfReader, AnEmptyOrUnknownModeIsSpo) {
@@ -157,6 +173,47 @@ TEST(RdfReader, ALargeFileStreamsEveryTripleOnceInOrder) {
   second.SetFileName(file);
   second.Open();
   EXPECT_EQ(second.GetValue(0), "http://ex.org/s1");
+}
+
+// Above the whole-file limit the relational mode reads the file whole into
+// a temporary file of the temporary folder: one row per subject, as for a
+// small file, and the temporary file is gone once the reader is closed.
+TEST(RdfReader, TheRelationalModeReadsALargeFileWhole) {
+  TempFolder folder;
+  const std::string temporary = folder.Path("tmp");
+  std::filesystem::create_directory(temporary);
+  ScopedEnv tmpdir("TMPDIR", temporary.c_str());
+  const auto temporaryFiles = [&] {
+    return std::distance(std::filesystem::directory_iterator(temporary),
+                         std::filesystem::directory_iterator());
+  };
+  std::string text = "@prefix ex: <http://ex.org/> .\n";
+  int subjects = 0;
+  while (text.size() <= static_cast<size_t>(TRdfFileStruct::kSmallFileLimit) + 1000) {
+    const std::string n = std::to_string(++subjects);
+    text += "ex:s" + n + " a ex:Item ;\n  ex:name \"" + std::string(200, 'n') + n +
+            "\" ;\n  ex:rank " + n + " .\n";
+  }
+  TRdfReader reader;
+  reader.SetFileName(folder.WriteFile("large.ttl", text));
+  reader.DataMode = "Relational";
+  reader.Open();
+  EXPECT_FALSE(reader.IsTotalEstimated());
+  EXPECT_EQ(reader.GetTotalRows(), subjects);
+  EXPECT_EQ(temporaryFiles(), 1);
+  int rank = -1;
+  for (int c = 0; c < reader.GetColumnCount(); ++c)
+    if (reader.GetColumnName(c) == "ex_rank")
+      rank = c;
+  ASSERT_GE(rank, 0);
+  int rows = 0;
+  bool complete = true;
+  for (; reader.HasNext(); reader.Next())
+    complete = complete && reader.GetValue(rank) == std::to_string(++rows);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(rows, subjects);
+  reader.Close();
+  EXPECT_EQ(temporaryFiles(), 0);
 }
 
 TEST(RdfFileStructCache, EvictsTheFirstOfTwentyTwoAndReloadsChangedFiles) {

@@ -66,15 +66,18 @@ public:
 
 } // namespace
 
-TEST(RdfLoader, ExpandPrefixReplacesTheFirstMatchingPrefix) {
+TEST(RdfLoader, ExpandPrefixExpandsOnlyAPrefixedName) {
   TNameValueList prefixes;
   prefixes.SetValue("ex", "http://ex.org/");
   prefixes.SetValue("foaf", "http://xmlns.com/foaf/0.1/");
+  prefixes.SetValue("p", "http://ex.org/prop/"); // "p:" occurs in "http:"
   TNoLoader loader;
   loader.Prefixes = &prefixes;
   EXPECT_EQ(loader.ExpandPrefix("ex:a"), "http://ex.org/a");
   EXPECT_EQ(loader.ExpandPrefix("foaf:name"), "http://xmlns.com/foaf/0.1/name");
-  EXPECT_EQ(loader.ExpandPrefix("rex:a"), "rhttp://ex.org/a"); // a plain substring test
+  // Only a prefixed name is expanded, never a prefix inside another text.
+  EXPECT_EQ(loader.ExpandPrefix("rex:a"), "rex:a");
+  EXPECT_EQ(loader.ExpandPrefix("http://ex.org/item/1"), "http://ex.org/item/1");
   EXPECT_EQ(loader.ExpandPrefix("<http://other.org/x>"), "<http://other.org/x>");
   EXPECT_EQ(loader.ExpandPrefix("zz:a"), "zz:a");
 }

@@ -42,9 +42,7 @@ TEST(TurtleLoader, Fixtures) {
         {S, "ex_tag", "x", "", ""},
         {S, "ex_tag", "y", "", ""},
         {S, "ex_tag", "z", "", ""},
-        {"http://ex.org/t", "ex_list", "one", "", ""},
-        {"http://ex.org/t", "ex_list", "ex:two", "", ""},
-        {"http://ex.org/t", "ex_list", "3", "", ""},
+        {"http://ex.org/t", "ex_list", "one,ex:two,3", "", ""}, // a collection, joined
         {"http://ex.org/u", "ex_v", "true", "", ""}}},
       {"long_strings.ttl",
        {{S, "ex_poem", "first line\nsecond \"line\" ; with. # no comment\nthird", "", ""},
@@ -61,9 +59,7 @@ TEST(TurtleLoader, Fixtures) {
         {"_:genid1", "ex_also", "y", "", ""}}},
       {"only_prefixes.ttl", {}},
       {"collection_with_stray_punctuation.ttl",
-       {{S, "ex_p", "a", "", ""},
-        {S, "ex_p", "b", "", ""},
-        {"http://ex.org/t", "ex_q", "c", "", ""}}},
+       {{S, "ex_p", "a,b", "", ""}, {"http://ex.org/t", "ex_q", "c", "", ""}}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(LoadTtl(c.file), c.rows) << c.file;
@@ -98,4 +94,104 @@ TEST(TurtleLoader, TheTwoHundredAndFirstStatementComesWithTheNextBatch) {
   EXPECT_FALSE(loaded.Loader().HasMore());
   loaded.Loader().Reload();
   EXPECT_EQ(loaded.Rows().front()[0], "http://ex.org/s1");
+}
+
+// Each statement keeps its values as written, and each flaw of the text is
+// a warning: the statements around it are still read.
+TEST(TurtleLoader, FaithfulValuesAndWarnings) {
+  const std::string prefix = "@prefix ex: <http://ex.org/> .\n";
+  const std::string nil = "http://www.w3.org/1999/02/22-rdf-syntax-ns#nil";
+  ExpectTextCases<TTurtleLoader>(
+      "t.ttl",
+      {
+          {"a prefix inside an IRI is no prefixed name",
+           "@prefix p: <http://ex.org/prop/> .\n<http://ex.org/item/1> p:name \"x\" .\n",
+           {{"http://ex.org/item/1", "p_name", "x", "", ""}},
+           0},
+          {"a literal keeps its angle brackets",
+           prefix + "ex:s ex:p \"<p>Hello <b>world</b></p>\" .\n",
+           {{S, "ex_p", "<p>Hello <b>world</b></p>", "", ""}},
+           0},
+          {"a long literal is exactly the text between its quotes",
+           prefix + "ex:s ex:p \"\"\"\r\nfirst\r\nsecond\n\"\"\" .\r\n",
+           {{S, "ex_p", "\r\nfirst\r\nsecond\n", "", ""}},
+           0},
+          {"escaped characters of a local name lose their backslash",
+           prefix + "ex:s ex:p ex:a\\~b\\.c .\n",
+           {{S, "ex_p", "ex:a~b.c", "", ""}},
+           0},
+          {"dots inside a local name",
+           prefix + "ex:s..2 ex:p..2 ex:o..2 .\n",
+           {{"http://ex.org/s..2", "ex_p..2", "ex:o..2", "", ""}},
+           0},
+          {"empty blank nodes and collections as objects",
+           prefix + "ex:s ex:p [] ; ex:q () ; ex:r ( ex:a \"b\" ( 1 ) ) .\n",
+           {{S, "ex_p", "_:genid1", "", ""},
+            {S, "ex_q", nil, "", ""},
+            {S, "ex_r", "ex:a,b,(1)", "", ""}},
+           0},
+          {"a collection as subject",
+           prefix + "( ex:a \"b\" ) ex:p ex:o .\n",
+           {{"ex:a,b", "ex_p", "ex:o", "", ""}},
+           0},
+          {"an unclosed long literal ends with its line",
+           prefix + "ex:a ex:p \"\"\"open\nex:b ex:p \"x\" .\n",
+           {{"http://ex.org/a", "ex_p", "open", "", ""}, {"http://ex.org/b", "ex_p", "x", "", ""}},
+           1},
+          {"an unclosed literal never takes the next subject's values",
+           prefix + "ex:a ex:name \"Ann .\nex:b ex:name \"Bob\" .\n",
+           {{"http://ex.org/a", "ex_name", "Ann .", "", ""},
+            {"http://ex.org/b", "ex_name", "Bob", "", ""}},
+           1},
+          {"an unbalanced bracket skips the rest of its statement",
+           prefix + "ex:a ex:p ex:o ] ; ex:q ex:r .\nex:b ex:p ex:o .\n",
+           {{"http://ex.org/a", "ex_p", "ex:o", "", ""},
+            {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
+           1},
+          {"a forgotten '.'",
+           prefix + "ex:a ex:p ex:o\nex:b ex:p ex:o .\n",
+           {{"http://ex.org/a", "ex_p", "ex:o", "", ""},
+            {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
+           1},
+          {"an undeclared prefix and a bad escape are kept as written",
+           prefix + "ex:s ex:p no:o, \"a\\qb\" .\n",
+           {{S, "ex_p", "no:o", "", ""}, {S, "ex_p", "a\\qb", "", ""}},
+           2},
+          {"stray punctuation between statements",
+           prefix + "ex:a ex:p ex:o . . ; ex:b ex:p ex:o .\n",
+           {{"http://ex.org/a", "ex_p", "ex:o", "", ""},
+            {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
+           2},
+      });
+}
+
+// Nesting deeper than the limit is refused with a warning instead of
+// exhausting the stack; the statements after it are read.
+TEST(TurtleLoader, DeepNestingIsRefused) {
+  const std::string after = "<http://ex.org/t> <http://ex.org/q> \"after\" .\n";
+  for (const auto& [open, close] : {std::pair{'[', ']'}, std::pair{'(', ')'}}) {
+    const int depth = open == '[' ? 10'000 : 20'000;
+    std::string text = "<http://ex.org/s> <http://ex.org/p> ";
+    for (int i = 0; i < depth; ++i)
+      text += open == '[' ? "[ <http://ex.org/p> " : "( ";
+    text += std::string(static_cast<size_t>(depth), close) + " .\n" + after;
+    const LoadedText loaded = LoadText<TTurtleLoader>("deep.ttl", text);
+    EXPECT_EQ(loaded.rows, (TTriples{{"http://ex.org/t", "q", "after", "", ""}})) << open;
+    EXPECT_EQ(loaded.warnings, 1) << open;
+  }
+}
+
+TEST(TurtleLoader, PrefixesDeclaredInLaterBatchesApply) {
+  TempFolder folder;
+  std::string text = "@prefix ex: <http://ex.org/> .\n";
+  for (int i = 1; i <= 450; ++i) {
+    if (i == 301)
+      text += "@prefix late: <http://late.org/> .\n";
+    text +=
+        (i > 300 ? "late:s" : "ex:s") + std::to_string(i) + " ex:n " + std::to_string(i) + " .\n";
+  }
+  LoadedFile loaded(std::make_unique<TTurtleLoader>(folder.WriteFile("late.ttl", text)), false);
+  loaded.Loader().LoadNextBatch(); // statements 201 to 400
+  EXPECT_EQ(loaded.Rows()[100][0], "http://late.org/s301");
+  EXPECT_EQ(loaded.Loader().WarningCount(), 0);
 }

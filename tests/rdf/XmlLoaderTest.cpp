@@ -55,15 +55,7 @@ TEST(XmlLoader, BatchesOf200Descriptions) {
             "</ex:n></rdf:Description>\n";
   text += "</rdf:RDF>\n";
   LoadedFile loaded(std::make_unique<TXmlLoader>(folder.WriteFile("many.rdf", text)), false);
-  EXPECT_EQ(loaded.Rows().size(), 200u);
-  EXPECT_EQ(loaded.Loader().RowEstimate(), 450);
-  loaded.Loader().LoadNextBatch();
-  EXPECT_EQ(loaded.Rows().front()[0], "s201");
-  loaded.Loader().LoadNextBatch();
-  EXPECT_EQ(loaded.Rows().size(), 50u);
-  EXPECT_FALSE(loaded.Loader().HasMore());
-  loaded.Loader().Reload();
-  EXPECT_EQ(loaded.Rows().front()[0], "s1");
+  ExpectBatchesOf200(loaded);
 }
 
 TEST(XmlDocCache, HoldsAtMost21DocumentsAndDropsTheFirstAdded) {

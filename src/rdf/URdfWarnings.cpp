@@ -1,0 +1,29 @@
+// Loader warnings.
+#include "rdf/URdfWarnings.h"
+
+#include <algorithm>
+
+#include "app/ULog.h"
+
+void TRdfWarnings::Add(int line, int column, std::string_view reason) {
+  const TPlace place{line, column};
+  if (place <= FCounted)
+    return;
+  FReached = std::max(FReached, place);
+  if (++FCount > kLoggedWarnings)
+    return;
+  TLog::Global().Warn(FFileName + ", line " + std::to_string(line) + ", column " +
+                      std::to_string(column) + ": " + std::string(reason));
+}
+
+void TRdfWarnings::Restart() {
+  FCounted = std::max(FCounted, FReached);
+}
+
+void TRdfWarnings::InputEnded() {
+  if (FCount <= kLoggedWarnings || FTotalLogged)
+    return;
+  FTotalLogged = true;
+  TLog::Global().Warn(FFileName + ": " + std::to_string(FCount) + " warnings in all, the first " +
+                      std::to_string(kLoggedWarnings) + " of them logged");
+}
