@@ -14,6 +14,7 @@ public:
 
   void SetLevelDebug() { MinLevel = 0; }
   void SetLevelInfo() { MinLevel = 1; }
+  void SetLevelWarn() { MinLevel = 2; }
   void SetLevelError() { MinLevel = 3; }
 
   // The lowest level this appender writes.

@@ -12,6 +12,8 @@ TCmdLineProcessor::TCmdLineProcessor() : FLogger(TLog::GetLogger("cmdline")) {}
 TCmdLineProcessor::~TCmdLineProcessor() {
   if (FLogAppender)
     FLogger.RemoveAppender(*FLogAppender);
+  if (FWarningAppender)
+    TLog::Global().RemoveAppender(*FWarningAppender);
   if (FErrorAppender) {
     FLogger.RemoveAppender(*FErrorAppender);
     TLog::Global().RemoveAppender(*FErrorAppender);
@@ -42,6 +44,9 @@ bool TCmdLineProcessor::Init() {
   FLogAppender = std::make_unique<TFileLogAppender>(FLogFile);
   FLogAppender->SetLevelInfo();
   FLogger.AddAppender(*FLogAppender);
+  FWarningAppender = std::make_unique<TFileLogAppender>(FLogFile);
+  FWarningAppender->SetLevelWarn();
+  TLog::Global().AddAppender(*FWarningAppender);
   return true;
 }
 

@@ -50,4 +50,6 @@ protected:
 private:
   std::unique_ptr<TLogAppender> FErrorAppender;
   std::unique_ptr<TFileLogAppender> FLogAppender;
+  // What the conversion warns about or fails with goes into the log file too.
+  std::unique_ptr<TFileLogAppender> FWarningAppender;
 };

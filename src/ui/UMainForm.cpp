@@ -105,7 +105,11 @@ TMainForm::TMainForm(TDBObjectFactory& dbFactory, TCrontabStore& crontab, QWidge
   UpdateCommands();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // Tearing the window down activates and hides children: nothing of
+  // this half-destroyed window may answer.
+  disconnect(FWorkArea, nullptr, this, nullptr);
+}
 
 QAction* TMainForm::AddCommand(const QString& caption, void (TMainForm::*command)(),
                                bool needsLogon) {

@@ -355,6 +355,18 @@ TEST_F(CommandLineRunTest, MovingFilesNeedsAFolderToMoveThemTo) {
   EXPECT_EQ(Count(), 0);
 }
 
+TEST_F(CommandLineRunTest, ARunWithWarningsEndsPartlyAndSaysWhere) {
+  folder.WriteFile("data.nt", std::string(kTriples) + "this is no statement\n");
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + folder.Path("good.rif")}), 2);
+  EXPECT_EQ(Count(), 2);
+  EXPECT_NE(Log().find("[warn]\t" + folder.Path("data.nt") + ", line 3, column 1: "),
+            std::string::npos)
+      << Log();
+  EXPECT_NE(Log().find(".  1 warnings: statements of the source were skipped or repaired"),
+            std::string::npos)
+      << Log();
+}
+
 TEST_F(CommandLineRunTest, HelpIsNoConversion) {
   platform::SetCommandLine({"/opt/kestrel/Kestrelmoor", "--help"});
   EXPECT_EQ(TKestrelmoor::Execute(), 0);
