@@ -34,7 +34,8 @@ void PrintVersion(const std::string& programName) {
 const std::vector<std::string>& KnownOptionNames() {
   static const std::vector<std::string> names = {
       "session",         "workspace",       "sql",            "dest_sql", "source_sql", "logfile",
-      "sqlite_database", "sqlite_password", "sqlite_unicode", "database", "password"};
+      "sqlite_database", "sqlite_password", "sqlite_unicode", "database", "password",
+      "rdfformat"};
   return names;
 }
 
@@ -52,6 +53,9 @@ void PrintUsage(const std::string& programName) {
               "  sqlite_password=TEXT  its password\n"
               "  sqlite_unicode=true|false\n"
               "  database=FILE, password=TEXT  the same as sqlite_database, sqlite_password\n"
+              "  rdfformat=NAME        read the sources as turtle, n3, ntriples, nquads, xml or\n"
+              "                        jsonld, whatever their extension (a session's SourceFile\n"
+              "                        \"-\" reads the standard input)\n"
               "\n"
               "Exit status: 0 success; 1 the run could not start, or a session, workspace\n"
               "entry or script failed; 2 it finished but records were rejected or a run\n"

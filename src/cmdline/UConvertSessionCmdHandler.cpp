@@ -8,6 +8,7 @@
 #include "convert/UConvertSessionExecutor.h"
 #include "convert/UConvertSessionObjectFactory.h"
 #include "convert/UConvertTypeOptions.h"
+#include "convert/USourceSetOptions.h"
 #include "platform/StatusLine.h"
 
 TRunOutcome WorseOutcome(TRunOutcome a, TRunOutcome b) {
@@ -20,6 +21,8 @@ TRunOutcome TConvertSessionCmdHandler::Execute(const std::string& sessionFile,
   std::unique_ptr<TConvertOutputer> outputer = FFactory.NewLogOutputer(sessionFile, logFile);
   std::unique_ptr<TConvertSessionExecutor> executor = FFactory.NewExecutor();
   CurrentConvertTypeOptions = &session->ConvertTypeOptions();
+  for (const auto& [name, value] : FSourceParams)
+    session->SourceSetOptions().SourceOptions().SetParam(name, value);
 
   // On a terminal the run draws a line of progress on standard error.
   std::unique_ptr<TTerminalProgress> progress;

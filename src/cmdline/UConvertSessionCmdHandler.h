@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Object.h"
 
@@ -23,7 +25,13 @@ public:
 
   // Raises when the session cannot be built or loaded.
   TRunOutcome Execute(const std::string& sessionFile, const std::string& logFile);
+  // A source setting of the command line that wins over the session's
+  // ("RdfFormat").
+  void SetSourceParam(const std::string& name, const std::string& value) {
+    FSourceParams.emplace_back(name, value);
+  }
 
 private:
   TConvertSessionObjectFactory& FFactory;
+  std::vector<std::pair<std::string, std::string>> FSourceParams;
 };

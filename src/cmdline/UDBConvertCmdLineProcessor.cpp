@@ -187,7 +187,10 @@ void TDBConvertCmdLineProcessor::RunSession() {
     return;
   }
   // A session that does not load raises: that ends the whole run.
-  Note(TConvertSessionCmdHandler(*factory).Execute(FSessionFile, FLogFile));
+  TConvertSessionCmdHandler handler(*factory);
+  if (const std::string format = GetOptionValue("rdfformat"); !format.empty())
+    handler.SetSourceParam("RdfFormat", format);
+  Note(handler.Execute(FSessionFile, FLogFile));
 }
 
 void TDBConvertCmdLineProcessor::RunSqlFile() {

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "app/ULog.h"
+
 void T1ItemSourceSetOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   FSourceOptions->SaveToIni(ini, section);
 }
@@ -10,15 +12,24 @@ void T1ItemSourceSetOptions::SaveToIni(platform::IniFile& ini, const std::string
 void T1ItemSourceSetOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   FSourceOptions->LoadFromIni(ini, section);
   // A URL source that was not fetched yet is read when a run prepares it:
-  // opening a session goes to no network.
+  // opening a session goes to no network. The standard input is read only
+  // by the run.
   std::string url;
   std::string file;
   FSourceOptions->GetParam("url", url);
   FSourceOptions->GetParam("datafile", file);
   std::error_code error;
-  if (!url.empty() && !std::filesystem::exists(file, error))
+  if ((!url.empty() && !std::filesystem::exists(file, error)) || file == "-")
     return;
-  FSourceOptions->ReadStructure();
+  // A source that cannot be read yet (a missing file, a syntax the command
+  // line names) does not keep the session from loading: a run prepares its
+  // item again and says then what is wrong.
+  try {
+    FSourceOptions->ReadStructure();
+  } catch (const std::exception& failure) {
+    TLog::Global().Debug(std::string("The source is read when a run prepares it: ") +
+                         failure.what());
+  }
 }
 
 bool T1ItemSourceSetOptions::Equals(const TDataConvertModel& other) const {

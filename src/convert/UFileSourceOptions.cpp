@@ -29,6 +29,12 @@ void TFileSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::st
 }
 
 void TFileSourceOptions::BeforePrepare() {
+  // The standard input can be read once: it is kept in a file for the run.
+  if (DataFile == kStandardInput) {
+    FStandardInputCopy = std::make_unique<platform::TemporaryFile>("kestrelmoor-stdin");
+    FStandardInputCopy->CopyStandardInput();
+    SetDataFile(FStandardInputCopy->Path());
+  }
   // A URL is fetched when a run prepares its item, never when a session is
   // only opened or compared. Unattended runs always fetch it anew.
   std::error_code error;

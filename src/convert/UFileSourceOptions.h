@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include <memory>
+
 #include "convert/USourceOptions.h"
+#include "platform/TemporaryFile.h"
 
 class TFileSourceOptions : public TSourceOptions {
 public:
@@ -39,11 +42,19 @@ public:
 
   // Fetches SourceUrl into DataFile; raises "Download exception: " + message.
   void Download();
-  // A URL source is downloaded here, when an item is prepared for a run.
+  // A URL source is downloaded here, when an item is prepared for a run;
+  // the standard input ("-") is read into a temporary file.
   void BeforePrepare() override;
 
   std::string DataFile;
   std::string SourceUrl;
   bool AddFileNameColumn = false;
   bool FileNameColumnWithoutExt = false;
+
+  // The data file that stands for the standard input.
+  static constexpr const char* kStandardInput = "-";
+
+private:
+  // The copy of the standard input, removed with the options.
+  std::unique_ptr<platform::TemporaryFile> FStandardInputCopy;
 };

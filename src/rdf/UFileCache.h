@@ -20,10 +20,11 @@ public:
   using TMaker = std::function<std::unique_ptr<T>(const std::string& fileName)>;
 
   // The cached object of the file, made (again) when missing or stale.
-  T& Get(const std::string& fileName, const TMaker& make) {
+  // A variant tells apart objects made differently from one file.
+  T& Get(const std::string& fileName, const TMaker& make, const std::string& variant = {}) {
     const std::string time = FileWriteTimeKey(fileName);
     for (Entry& entry : FEntries)
-      if (platform::SameText(entry.fileName, fileName)) {
+      if (platform::SameText(entry.fileName, fileName) && entry.variant == variant) {
         if (entry.time != time) {
           entry.object.reset(); // free the stale object before making the new one
           entry.object = make(fileName);
@@ -34,7 +35,7 @@ public:
     std::unique_ptr<T> object = make(fileName);
     if (FEntries.size() >= kMaxEntries)
       FEntries.erase(FEntries.begin());
-    FEntries.push_back({fileName, time, std::move(object)});
+    FEntries.push_back({fileName, variant, time, std::move(object)});
     return *FEntries.back().object;
   }
 
@@ -50,6 +51,7 @@ public:
 private:
   struct Entry {
     std::string fileName;
+    std::string variant;
     std::string time;
     std::unique_ptr<T> object;
   };

@@ -1,6 +1,8 @@
 // RDF file structure.
 #include "rdf/URdfFileStruct.h"
 
+#include <filesystem>
+
 #include "app/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
@@ -33,7 +35,11 @@ std::unique_ptr<TRdfLoader> NewRdfLoader(const std::string& format, const std::s
     return std::make_unique<TXmlLoader>(fileName);
   if (format == "jsonld")
     return std::make_unique<TJsonLdLoader>(fileName);
-  throw Exception("Not supported RDF format");
+  if (format.empty())
+    throw Exception("Not supported RDF format: the extension \"" +
+                    std::filesystem::path(fileName).extension().string() +
+                    "\" names no RDF syntax (RdfFormat chooses one: " + kRdfFormatNames + ")");
+  throw Exception("Not supported RDF format: " + format);
 }
 
 TRdfFileStruct::TRdfFileStruct()
@@ -44,7 +50,7 @@ TRdfFileStruct::TRdfFileStruct()
 
 TRdfFileStruct::~TRdfFileStruct() = default;
 
-void TRdfFileStruct::LoadFile(const std::string& fileName) {
+void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& format) {
   FFileName = fileName;
   LogFileInfo(fileName, TFileLineCountCache::GetLineCount(fileName));
   FSmallFile = GetFileSize(fileName) <= static_cast<uint64_t>(kSmallFileLimit);
@@ -54,7 +60,7 @@ void TRdfFileStruct::LoadFile(const std::string& fileName) {
   FStrategy = &FBatchStore->SPO();
   FBatchStore->RowQuery().Close();
   FBatchStore->Table().Empty();
-  FFormat = GetRdfFormat(fileName);
+  FFormat = format.empty() ? GetRdfFormat(fileName) : platform::LowerCase(format);
   FLoader = NewRdfLoader(FFormat, fileName);
   FLoader->Prefixes = &FPrefixes;
   FLoader->Types = &FTypes;

@@ -27,9 +27,10 @@ public:
   ~TRdfFileStruct() override;
 
   // Describes the file in the log, picks the loader by the format and
-  // loads the first batch (the whole file when it is small). A format
-  // without a loader raises "Not supported RDF format".
-  void LoadFile(const std::string& fileName);
+  // loads the first batch (the whole file when it is small). The format is
+  // the extension's unless one is given; a format without a loader raises
+  // "Not supported RDF format" with the format or the extension.
+  void LoadFile(const std::string& fileName, const std::string& format = {});
 
   // "Relational" (any case) selects the relational mode; anything else,
   // empty included, the S-P-O mode.

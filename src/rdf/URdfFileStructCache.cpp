@@ -1,6 +1,7 @@
 // RDF file structure cache.
 #include "rdf/URdfFileStructCache.h"
 
+#include "platform/Text.h"
 #include "rdf/UFileCache.h"
 #include "rdf/URdfFileStruct.h"
 
@@ -13,12 +14,16 @@ TFileCache<TRdfFileStruct>& Cache() {
 
 } // namespace
 
-TRdfFileStruct& TRdfFileStructCache::GetFileStruct(const std::string& fileName) {
-  return Cache().Get(fileName, [](const std::string& name) {
-    auto fileStruct = std::make_unique<TRdfFileStruct>();
-    fileStruct->LoadFile(name);
-    return fileStruct;
-  });
+TRdfFileStruct& TRdfFileStructCache::GetFileStruct(const std::string& fileName,
+                                                   const std::string& format) {
+  return Cache().Get(
+      fileName,
+      [&format](const std::string& name) {
+        auto fileStruct = std::make_unique<TRdfFileStruct>();
+        fileStruct->LoadFile(name, format);
+        return fileStruct;
+      },
+      platform::LowerCase(format));
 }
 
 bool TRdfFileStructCache::IsCached(const std::string& fileName) {

@@ -9,7 +9,9 @@ class TRdfFileStruct;
 class TRdfFileStructCache {
 public:
   // The loaded structure of the file, loaded (again) when missing or stale;
-  // it keeps whatever mode, filter and batch its last user left.
-  static TRdfFileStruct& GetFileStruct(const std::string& fileName);
+  // it keeps whatever mode, filter and batch its last user left. A format
+  // reads the file as that syntax whatever its extension.
+  static TRdfFileStruct& GetFileStruct(const std::string& fileName,
+                                       const std::string& format = {});
   static bool IsCached(const std::string& fileName);
 };

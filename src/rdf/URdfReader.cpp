@@ -12,7 +12,7 @@ TRdfReader::TRdfReader() {
 void TRdfReader::Open() {
   Close();
   LogFileInfo();
-  FFileStruct = &TRdfFileStructCache::GetFileStruct(FFileName);
+  FFileStruct = &TRdfFileStructCache::GetFileStruct(FFileName, Format);
   FFileStruct->SetDataMode(DataMode);
   if (IsRelationalMode(DataMode)) {
     FFileStruct->SetTypeFilter(TypeFilter);

@@ -31,6 +31,9 @@ public:
   std::string DataMode = "S-P-O";
   // The type whose subjects alone the relational mode reads.
   std::string TypeFilter;
+  // The syntax ("turtle", "ntriples", …) whatever the extension; empty
+  // takes the extension's.
+  std::string Format;
 
   TRdfFileStruct* FileStruct() const { return FFileStruct; }
 

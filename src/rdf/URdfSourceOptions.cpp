@@ -2,6 +2,7 @@
 #include "rdf/URdfSourceOptions.h"
 
 #include "convert/UMyIniFile.h"
+#include "platform/Text.h"
 #include "rdf/URdfFileStruct.h"
 #include "rdf/URdfReader.h"
 #include "rdf/URdfUtil.h"
@@ -14,17 +15,19 @@ void TRdfSourceOptions::SaveToIni(platform::IniFile& ini, const std::string& sec
   TFileSourceOptions::SaveToIni(ini, section);
   ini.WriteString(section, "RdfDataMode", RdfDataMode);
   ini.WriteString(section, "RdfClassType", RdfClassType);
+  ini.WriteString(section, "RdfFormat", RdfFormat);
 }
 
 void TRdfSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   TFileSourceOptions::LoadFromIni(ini, section);
   RdfDataMode = ini.ReadString(section, "RdfDataMode", "");
   SetClassType(ini.ReadString(section, "RdfClassType", ""));
+  RdfFormat = ini.ReadString(section, "RdfFormat", "");
 }
 
 bool TRdfSourceOptions::Equals(const TDataConvertModel& other) const {
   const auto* o = SameClass<TRdfSourceOptions>(other);
-  if (!o || RdfDataMode != o->RdfDataMode)
+  if (!o || RdfDataMode != o->RdfDataMode || RdfFormat != o->RdfFormat)
     return false;
   if (IsRelationalMode(RdfDataMode) && RdfClassType != o->RdfClassType)
     return false;
@@ -41,6 +44,7 @@ void TRdfSourceOptions::ConfigDataReader() {
   reader.SetFileName(DataFile);
   reader.DataMode = RdfDataMode;
   reader.TypeFilter = RdfClassType;
+  reader.Format = RdfFormat;
   NameDestinationAfterClass();
 }
 
@@ -61,6 +65,20 @@ void TRdfSourceOptions::SetClassType(const std::string& type) {
 void TRdfSourceOptions::NameDestinationAfterClass() {
   if (IsRelationalMode(RdfDataMode) && !RdfClassType.empty())
     DefaultDestName = GetShortName(RdfClassType);
+}
+
+void TRdfSourceOptions::SetParam(const std::string& name, const std::string& value) {
+  if (platform::SameText(name, "RdfFormat"))
+    RdfFormat = value;
+  else
+    TFileSourceOptions::SetParam(name, value);
+}
+
+void TRdfSourceOptions::GetParam(const std::string& name, std::string& value) const {
+  if (platform::SameText(name, "RdfFormat"))
+    value = RdfFormat;
+  else
+    TFileSourceOptions::GetParam(name, value);
 }
 
 TRdfReader& TRdfSourceOptions::Reader() const {

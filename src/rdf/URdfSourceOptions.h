@@ -12,7 +12,7 @@ class TRdfSourceOptions : public TFileSourceOptions {
 public:
   TRdfSourceOptions();
 
-  // The base keys, then "RdfDataMode" and "RdfClassType".
+  // The base keys, then "RdfDataMode", "RdfClassType" and "RdfFormat".
   void SaveToIni(platform::IniFile& ini, const std::string& section) override;
   void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   // Different modes, or relational modes of different class types, differ.
@@ -29,8 +29,14 @@ public:
 
   TRdfReader& Reader() const;
 
+  // "RdfFormat" also sets RdfFormat.
+  void SetParam(const std::string& name, const std::string& value) override;
+  void GetParam(const std::string& name, std::string& value) const override;
+
   std::string RdfDataMode = "S-P-O";
   std::string RdfClassType;
+  // The syntax of the file whatever its extension; empty: by extension.
+  std::string RdfFormat;
 
 private:
   void NameDestinationAfterClass();

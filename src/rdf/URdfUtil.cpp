@@ -13,6 +13,7 @@ std::string GetRdfFormat(const std::string& fileName) {
       {"n3", "n3"},      {"ttl", "turtle"},    {"nt", "ntriples"}, {"ntriples", "ntriples"},
       {"nq", "nquads"},  {"jsonld", "jsonld"}, {"json", "jsonld"}, {"trix", "trix"},
       {"xhtml", "rdfa"}, {"html", "rdfa"},     {"svg", "rdfa"},    {"trig", "trig"},
+      {"rdf", "xml"},    {"rdfs", "xml"},      {"owl", "xml"},     {"xml", "xml"},
   };
   std::string extension = std::filesystem::path(fileName).extension().string();
   if (!extension.empty())
@@ -20,7 +21,9 @@ std::string GetRdfFormat(const std::string& fileName) {
   for (const auto& [ext, format] : kFormats)
     if (extension == ext)
       return format;
-  return "xml";
+  // Guessing RDF/XML for any other name gave XML errors about files of
+  // another syntax: an unknown extension has no format.
+  return "";
 }
 
 std::string_view StripAngleBracketsView(std::string_view text) {

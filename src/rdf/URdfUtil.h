@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
-// "turtle", "n3", "ntriples", "nquads", "jsonld", "trix", "rdfa", "trig" by
-// the extension (any letter case); "xml" for any other extension or none.
+// "turtle", "n3", "ntriples", "nquads", "xml", "jsonld", "trix", "rdfa",
+// "trig" by the extension (any letter case); empty for an extension that
+// names no RDF syntax, or none.
 std::string GetRdfFormat(const std::string& fileName);
+
+// The format names a user may choose, for messages.
+inline constexpr const char* kRdfFormatNames = "turtle, n3, ntriples, nquads, xml, jsonld";
 
 // The name under which a predicate becomes a column: the part after the
 // last "#", after a leading ":" or "@", with the first ":" of a prefixed

@@ -1,6 +1,7 @@
 // The built executable, run as a user would run it.
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -16,10 +17,11 @@ struct Outcome {
   std::string output; // standard output and standard error
 };
 
-// Runs the program without any display, bounded in time.
-Outcome RunProgram(const std::string& arguments) {
+// Runs the program without any display, bounded in time; input, when
+// given, is a file for its standard input.
+Outcome RunProgram(const std::string& arguments, const std::string& input = "/dev/null") {
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 " +
-                              std::string(KESTRELMOOR_EXE) + " " + arguments + " 2>&1";
+                              std::string(KESTRELMOOR_EXE) + " " + arguments + " 2>&1 <" + input;
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   std::array<char, 4096> buffer;
@@ -67,4 +69,25 @@ TEST(Program, WithoutArgumentsOrADisplayItSaysWhatItNeeds) {
   EXPECT_NE(outcome.output.find("Kestrelmoor: error: the desktop program needs a display"),
             std::string::npos)
       << outcome.output;
+}
+
+TEST(Program, ASourceOfMinusIsTheStandardInput) {
+  TempFolder folder;
+  const std::string database = folder.Path("birds.db");
+  ASSERT_EQ(std::system(("sqlite3 " + database + " 'create table t (s text, p text, o text)'").c_str()),
+            0);
+  const std::string session = folder.WriteFile(
+      "stdin.rif", "[Load]\r\nConvertType=RdfToTable\r\nSourceType=Rdf\r\nDestType=Table\r\n"
+                   "SourceFile=-\r\nRdfFormat=turtle\r\nRdfDataMode=S-P-O\r\nDestTable=t\r\n"
+                   "LoadType=0\r\n");
+  const std::string input = folder.WriteFile(
+      "in.ttl", "@prefix ex: <http://ex.org/> .\nex:kestrel ex:name \"Kestrel\" ; ex:size 35 .\n");
+  const Outcome outcome =
+      RunProgram("sqlite_database=" + database + " session=" + session, input);
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+  FILE* pipe = popen(("sqlite3 " + database + " 'select count(*) from t'").c_str(), "r");
+  char count[16] = "";
+  ASSERT_NE(fgets(count, sizeof count, pipe), nullptr);
+  pclose(pipe);
+  EXPECT_STREQ(count, "2\n");
 }

@@ -367,6 +367,28 @@ TEST_F(CommandLineRunTest, ARunWithWarningsEndsPartlyAndSaysWhere) {
       << Log();
 }
 
+TEST_F(CommandLineRunTest, TheSyntaxComesFromTheExtensionTheSessionOrTheCommandLine) {
+  folder.WriteFile("triples.txt", kTriples);
+  const std::string session = WriteSession("txt.rif", "");
+  std::string text = ReadFile(session);
+  text.replace(text.find("data.nt"), 7, "triples.txt");
+  folder.WriteFile("txt.rif", text);
+  // An extension that names no syntax is no RDF/XML.
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 1);
+  EXPECT_NE(Log().find("Not supported RDF format: the extension \".txt\" names no RDF syntax"),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session, "rdfformat=ntriples"}), 0)
+      << Log();
+  EXPECT_EQ(Count(), 2);
+  folder.WriteFile("txt.rif", text + "RdfFormat=NTriples\r\n");
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session}), 0) << Log();
+  EXPECT_EQ(Count(), 4);
+  EXPECT_EQ(Run({"sqlite_database=" + database, "session=" + session, "rdfformat=csv"}), 1);
+  EXPECT_NE(Log().find("Not supported RDF format: csv"), std::string::npos) << Log();
+}
+
 TEST_F(CommandLineRunTest, HelpIsNoConversion) {
   platform::SetCommandLine({"/opt/kestrel/Kestrelmoor", "--help"});
   EXPECT_EQ(TKestrelmoor::Execute(), 0);

@@ -113,7 +113,7 @@ TEST(RdfReader, FileChecks) {
   EXPECT_EQ(ExpectFailure([&] { reader.SetFileName(empty); }), "The file is empty: " + empty);
   const std::string trig = folder.WriteFile("data.trig", "x");
   reader.SetFileName(trig);
-  EXPECT_EQ(ExpectFailure([&] { reader.Open(); }), "Not supported RDF format");
+  EXPECT_EQ(ExpectFailure([&] { reader.Open(); }), "Not supported RDF format: trig");
 }
 
 TEST(RdfReader, RejectedRowFileNames) {

@@ -13,8 +13,8 @@ TEST(RdfUtil, FormatsByExtension) {
       {"data.nt", "ntriples"}, {"a.ntriples", "ntriples"},
       {"a.nq", "nquads"},      {"data.json", "jsonld"},
       {"a.jsonld", "jsonld"},  {"a.rdf", "xml"},
-      {"a.owl", "xml"},        {"data", "xml"},
-      {"data.txt", "xml"},     {"a.trix", "trix"},
+      {"a.owl", "xml"},        {"data", ""},
+      {"data.txt", ""},     {"a.trix", "trix"},
       {"a.html", "rdfa"},      {"a.svg", "rdfa"},
       {"a.trig", "trig"},
   };
