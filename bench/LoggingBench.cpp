@@ -2,7 +2,7 @@
 // including the size check every 1001 appends.
 #include <benchmark/benchmark.h>
 
-#include "app/UMemoryLogAppender.h"
+#include "log/UMemoryLogAppender.h"
 
 static void BM_DebugLogAppend(benchmark::State& state) {
   TMemoryLogAppender appender(524288);

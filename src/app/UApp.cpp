@@ -1,13 +1,14 @@
 // Application object base: run-mode choice, exception log, system info.
 #include "app/UApp.h"
 
-#include "app/UExceptionStat.h"
-#include "app/UFileLogAppender.h"
-#include "app/ULog.h"
+#include "log/UExceptionStat.h"
+#include "log/UFileLogAppender.h"
+#include "log/ULog.h"
 #include "platform/CommandLine.h"
 #include "platform/Desktop.h"
 #include "platform/Exception.h"
 #include "platform/Folders.h"
+#include "platform/RunContext.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInterface.h"
 
@@ -21,10 +22,7 @@ std::string AppNameOf(const std::string& executableName) {
 }
 
 std::string GetAppDataFolder(const std::string& name) {
-  const std::string folder = platform::IncludeTrailingPathDelimiter(platform::DataFolder()) + name;
-  if (!platform::ForceDirectories(folder))
-    throw Exception("Cannot create \"" + folder + "\"");
-  return platform::IncludeTrailingPathDelimiter(folder);
+  return platform::AppDataFolder(name);
 }
 
 TApp::TApp() {
@@ -38,6 +36,7 @@ TApp::TApp() {
 
 TApp::~TApp() {
   StopLogs();
+  platform::SetRunMode(platform::RunMode::Unattended);
   platform::SetUnhandledExceptionHandler(nullptr);
   if (FInstance == this)
     FInstance = nullptr;
@@ -75,6 +74,8 @@ void TApp::Run() {
     return;
   }
   FGUIMode = true;
+  // Code below the application object asks the run context.
+  platform::SetRunMode(platform::RunMode::Desktop);
   StartLogs();
   struct StopLogsGuard {
     TApp& app;

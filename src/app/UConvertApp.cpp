@@ -1,7 +1,7 @@
 // Converter application layer.
 #include "app/UConvertApp.h"
 
-#include "app/UConvertGlobalStore.h"
+#include "convert/UConvertGlobalStore.h"
 #include "cmdline/ULogonBatchFileCreator.h"
 #include "cmdline/USessionManager.h"
 #include "convert/USessionObjectFactory.h"

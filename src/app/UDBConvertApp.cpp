@@ -1,14 +1,14 @@
 // Database converter application layer.
 #include "app/UDBConvertApp.h"
 
-#include "app/UDBConvertGlobalStore.h"
-#include "app/UDBGlobalStore.h"
+#include "db/UDBConvertGlobalStore.h"
+#include "db/UDBGlobalStore.h"
 #include "cmdline/UCmdLineUsage.h"
 #include "cmdline/UDBConvertCmdLineProcessor.h"
-#include "convert/UDBConvertObjectFactory.h"
+#include "db/UDBConvertObjectFactory.h"
 #include "db/UDBObjectFactory.h"
 #include "platform/Exception.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 std::string DBTypeOfKind(const std::string& kind) {
   if (kind == "My")

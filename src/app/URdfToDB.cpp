@@ -1,7 +1,7 @@
 // RDF-to-database application layer.
 #include "app/URdfToDB.h"
 
-#include "convert/URdfToDBSessionObjectFactory.h"
+#include "app/URdfToDBSessionObjectFactory.h"
 #include "platform/Desktop.h"
 #include "platform/Exception.h"
 

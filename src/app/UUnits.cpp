@@ -1,8 +1,8 @@
 // Unit start-up order.
 #include "app/UUnits.h"
 
-#include "app/UDebugHelper.h"
-#include "app/ULogUserInterface.h"
+#include "log/UDebugHelper.h"
+#include "log/ULogUserInterface.h"
 #include "cmdline/UFileDownloader.h"
 #include "convert/UDownload.h"
 #include "convert/UMockProgressMonitor.h"

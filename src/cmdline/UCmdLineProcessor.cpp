@@ -1,9 +1,9 @@
 // Command-line processor base.
 #include "cmdline/UCmdLineProcessor.h"
 
-#include "app/UConsoleLogAppender.h"
-#include "app/UFileLogAppender.h"
-#include "app/ULog.h"
+#include "log/UConsoleLogAppender.h"
+#include "log/UFileLogAppender.h"
+#include "log/ULog.h"
 #include "platform/CommandLine.h"
 #include "platform/Text.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ULogger.h"
+#include "log/ULogger.h"
 #include "platform/Object.h"
 
 class TFileLogAppender;

@@ -1,7 +1,7 @@
 // Session run of the command line.
 #include "cmdline/UConvertSessionCmdHandler.h"
 
-#include "app/UConvertGlobalStore.h"
+#include "convert/UConvertGlobalStore.h"
 #include "cmdline/UTerminalProgressView.h"
 #include "convert/UConvertOutputer.h"
 #include "convert/UConvertSession.h"

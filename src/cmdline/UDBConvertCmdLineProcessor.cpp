@@ -13,7 +13,7 @@
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
-#include "rdf/UFileUtil.h"
+#include "platform/UFileUtil.h"
 
 namespace {
 

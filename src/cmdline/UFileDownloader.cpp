@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/UApp.h"
 #include "convert/UProgressMonitor.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/MessagePump.h"
+#include "platform/RunContext.h"
 #include "platform/Text.h"
 
 namespace {
@@ -170,5 +170,5 @@ std::string ProposedSaveToName(const std::string& url, const std::string& source
   if (const size_t at = extension.empty() ? std::string::npos : name.find(extension);
       at != std::string::npos)
     name.erase(at, extension.size());
-  return GetAppDataFolder("Kestrelmoor") + name + "." + platform::LowerCase(sourceType);
+  return platform::ProgramDataFolder() + name + "." + platform::LowerCase(sourceType);
 }

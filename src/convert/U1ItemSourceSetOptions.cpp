@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 
 void T1ItemSourceSetOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   FSourceOptions->SaveToIni(ini, section);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UDataReader.h"
 #include "platform/Exception.h"
 #include "platform/Folders.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UConvertMiscOptions.h"
 #include "convert/UConvertRowsSelectOptions.h"
 #include "convert/UDataReader.h"

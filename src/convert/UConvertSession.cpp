@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UConvertItem.h"
 #include "convert/UConvertMiscOptions.h"
 #include "convert/UConvertRowsSelectOptions.h"

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/UApp.h"
-#include "app/UExceptionStat.h"
-#include "app/ULog.h"
+#include "log/UExceptionStat.h"
+#include "log/ULog.h"
 #include "convert/UBatchOutputer.h"
 #include "convert/UConvertItem.h"
 #include "convert/UConvertOutputer.h"
@@ -16,6 +15,7 @@
 #include "convert/UMyIniFile.h"
 #include "convert/USourceSetOptions.h"
 #include "platform/Exception.h"
+#include "platform/RunContext.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
@@ -38,7 +38,7 @@ void TConvertSessionExecutor::Report(const std::string& text) {
 
 void TConvertSessionExecutor::WriteTemplateCopy() {
   const std::string path =
-      GetAppDataFolder("Kestrelmoor") + "recent." + FConvertSession->DefaultExt();
+      platform::ProgramDataFolder() + "recent." + FConvertSession->DefaultExt();
   {
     std::ofstream probe(path, std::ios::binary | std::ios::app);
     if (!probe) {
@@ -58,7 +58,7 @@ void TConvertSessionExecutor::WriteTemplateCopy() {
 }
 
 bool TConvertSessionExecutor::Execute() {
-  if (IsGUIMode() && FConvertSession) {
+  if (platform::IsDesktopRun() && FConvertSession) {
     try {
       WriteTemplateCopy();
     } catch (const std::exception& error) { // the copy never fails the run

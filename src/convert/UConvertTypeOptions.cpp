@@ -6,7 +6,7 @@
 #include "convert/UMyIniFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 std::string ItemNoun(const std::string& sourceType) {
   return sourceType == "TableSet" ? "tables" : "files";

@@ -3,15 +3,14 @@
 
 #include <filesystem>
 
-#include "app/UApp.h"
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UDownload.h"
 #include "convert/UMyIniFile.h"
 #include "convert/UTableStruct.h"
 #include "platform/Exception.h"
 #include "platform/Folders.h"
+#include "platform/RunContext.h"
 #include "platform/Text.h"
-#include "rdf/UFileReader.h"
 
 void TFileSourceOptions::SaveToIni(platform::IniFile& ini, const std::string& section) {
   TSourceOptions::SaveToIni(ini, section);
@@ -38,7 +37,7 @@ void TFileSourceOptions::BeforePrepare() {
   // A URL is fetched when a run prepares its item, never when a session is
   // only opened or compared. Unattended runs always fetch it anew.
   std::error_code error;
-  if (!SourceUrl.empty() && (!IsGUIMode() || !std::filesystem::exists(DataFile, error)))
+  if (!SourceUrl.empty() && (!platform::IsDesktopRun() || !std::filesystem::exists(DataFile, error)))
     Download();
 }
 
@@ -55,13 +54,6 @@ bool TFileSourceOptions::Equals(const TDataConvertModel& other) const {
     }
   }
   return TSourceOptions::Equals(other);
-}
-
-void TFileSourceOptions::ConfigDataReader() {
-  if (auto* reader = dynamic_cast<TFileReader*>(FSourceReader.get())) {
-    reader->AddFileNameColumn = AddFileNameColumn;
-    reader->FileNameColumnWithoutExt = FileNameColumnWithoutExt;
-  }
 }
 
 void TFileSourceOptions::RefreshTableStruct() {

@@ -19,8 +19,6 @@ public:
   void LoadFromIni(const platform::IniFile& ini, const std::string& section) override;
   // slot 2
   bool Equals(const TDataConvertModel& other) const override;
-  // slot 8: the file-name column flags.
-  void ConfigDataReader() override;
   // slot 12: a file source keeps its selection.
   void DropInvalidSelection() override {}
   // slot 16: all columns, typed from the sample.

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UFileSourceOptions.h"
 #include "convert/UMyIniFile.h"
 #include "platform/Exception.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UBadFileCreator.h"
 #include "convert/UConvertItem.h"
 #include "convert/UDataReader.h"

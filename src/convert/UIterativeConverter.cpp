@@ -1,7 +1,7 @@
 // The conversion loop and its stop rules.
 #include "convert/UIterativeConverter.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "platform/MessagePump.h"
 
 TIterativeConverter::TIterativeConverter() : FStatus(std::make_unique<TConvertStatus>()) {}

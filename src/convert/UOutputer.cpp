@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/UFileLogAppender.h"
+#include "log/UFileLogAppender.h"
 
 void TOutputer::Output(const std::string& text) {
   if (!FLogFile.empty())

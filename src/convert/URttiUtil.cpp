@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "platform/Text.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 std::string JoinTexts(const std::vector<std::string>& texts, const std::string& separator) {
   std::string joined;

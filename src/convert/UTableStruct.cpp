@@ -1,7 +1,7 @@
 // Table structure and the sample column tests.
 #include "convert/UTableStruct.h"
 
-#include "convert/UDBConvertObjectFactory.h"
+#include "convert/URttiUtil.h"
 #include "format/UDateFormatParser.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
@@ -100,8 +100,11 @@ void TTableStruct::Clear() {
 void TTableStruct::SetDBType(const std::string& name) {
   if (name == FDBType)
     return;
+  // The parser class of the database type, by name ("TSqliteDateFormatParser").
   FDateFormatParser = name.empty() ? std::make_unique<TDateFormatParser>()
-                                   : TDBConvertObjectFactory::NewDateFormatParser(name);
+                                   : TRttiUtil::CreateObjectAs<TDateFormatParser>(
+                                         TRttiUtil::DBQualifiedName(name, "DateFormatParser"),
+                                         "TDateFormatParser");
   FDBType = name;
 }
 

@@ -1,7 +1,7 @@
 // Catalogue operations common to all databases.
 #include "db/UDBDictionary.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/URttiUtil.h"
 #include "db/UDBConnection.h"
 #include "db/UDBObjectFactory.h"

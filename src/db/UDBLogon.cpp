@@ -1,7 +1,7 @@
 // Database logon.
 #include "db/UDBLogon.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UMyIniFile.h"
 #include "convert/URttiUtil.h"
 #include "db/UDBHelper.h"

@@ -1,7 +1,7 @@
 // Destination table structure.
 #include "db/UDBTableStruct.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "db/UDBDictionary.h"
 #include "db/UDBObjectFactory.h"
 #include "db/UDBQuery.h"

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "app/UApp.h"
 #include "platform/IniFile.h"
+#include "platform/RunContext.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ std::optional<std::string> defaultFieldType;
 } // namespace
 
 std::string ConfigIniFileName() {
-  return GetAppDataFolder("Kestrelmoor") + "config.ini";
+  return platform::ProgramDataFolder() + "config.ini";
 }
 
 void LoadDefaultFieldType() {

@@ -2,7 +2,7 @@
 #include "db/ULogonOption.h"
 
 #include "platform/KeyStore.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 std::string TLogonOption::GetRegistryKey() {
   return "Software\\Tarnwick\\" + GetDBType() + "List";

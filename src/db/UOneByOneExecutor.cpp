@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UDataWriter.h"
 #include "db/UDBConnection.h"
 #include "db/UDBError.h"

@@ -1,14 +1,14 @@
 // Statement texts and per-column value rules.
 #include "db/USqlCreator.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "db/UDBHelper.h"
 #include "db/UDBObjectFactory.h"
 #include "db/UDBTableStruct.h"
 #include "format/UDateFormatParser.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "db/UDBQuery.h"
 #include "platform/NumberText.h"
 

@@ -1,7 +1,7 @@
 // Create Table decisions.
 #include "db/UTableCreateHelper.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "db/UDelphiFieldTypeMap.h"
 #include "db/USqlCreator.h"
 #include "db/UTableCreator.h"

@@ -10,7 +10,7 @@
 #include "db/USqlExecutor.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Table destination options.
 #include "db/UTableDestOptions.h"
 
-#include "app/UDBConvertGlobalStore.h"
-#include "app/UDBGlobalStore.h"
-#include "convert/UDBConvertObjectFactory.h"
+#include "db/UDBConvertGlobalStore.h"
+#include "db/UDBGlobalStore.h"
+#include "db/UDBConvertObjectFactory.h"
 #include "convert/UMyIniFile.h"
 #include "db/UDBDictionary.h"
 #include "db/UDBObjectFactory.h"
@@ -13,7 +13,7 @@
 #include "format/UTableDateFormatMatcher.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 TTableDestOptions::TTableDestOptions()
     : FDBObjectFactory(DestDBObjectFactory),

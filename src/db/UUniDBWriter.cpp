@@ -1,7 +1,7 @@
 // Database writer over a statement object.
 #include "db/UUniDBWriter.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "db/UDBQuery.h"
 #include "db/UDBTableStruct.h"
 #include "db/UOneByOneExecutor.h"

@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "db/UDBConnection.h"
 #include "platform/Exception.h"
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "platform/Charset.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"

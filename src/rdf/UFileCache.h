@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Text.h"
-#include "rdf/UFileUtil.h"
+#include "platform/UFileUtil.h"
 
 template <typename T>
 class TFileCache {

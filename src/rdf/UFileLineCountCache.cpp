@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/Text.h"
-#include "rdf/UFileUtil.h"
+#include "platform/UFileUtil.h"
 #include "rdf/UTxtFileLineCounter.h"
 
 int TFileLineCountCache::GetLineCount(const std::string& fileName) {

@@ -6,7 +6,7 @@
 #include "platform/Exception.h"
 #include "platform/Text.h"
 #include "rdf/UFileLineCountCache.h"
-#include "rdf/UFileUtil.h"
+#include "rdf/UFilePreview.h"
 
 void TFileReader::SetFileName(const std::string& fileName) {
   std::error_code error;

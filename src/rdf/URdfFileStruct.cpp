@@ -3,11 +3,12 @@
 
 #include <filesystem>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
 #include "rdf/UFileLineCountCache.h"
-#include "rdf/UFileUtil.h"
+#include "platform/UFileUtil.h"
+#include "rdf/UFilePreview.h"
 #include "rdf/UJsonLdLoader.h"
 #include "rdf/UMemQuery.h"
 #include "rdf/UMemTable.h"

@@ -39,8 +39,9 @@ void TRdfSourceOptions::NewDataReader() {
 }
 
 void TRdfSourceOptions::ConfigDataReader() {
-  TFileSourceOptions::ConfigDataReader();
   TRdfReader& reader = Reader();
+  reader.AddFileNameColumn = AddFileNameColumn;
+  reader.FileNameColumnWithoutExt = FileNameColumnWithoutExt;
   reader.SetFileName(DataFile);
   reader.DataMode = RdfDataMode;
   reader.TypeFilter = RdfClassType;

@@ -18,8 +18,8 @@ public:
   // Different modes, or relational modes of different class types, differ.
   bool Equals(const TDataConvertModel& other) const override;
   void NewDataReader() override;
-  // The file-name column, the file (which must exist and not be empty),
-  // the data mode and the class type.
+  // slot 8: the file-name column, the file (which must exist and not be
+  // empty), the data mode, the class type and the format.
   void ConfigDataReader() override;
   // The URL, or the file with " DataMode: " (and " ClassType: ") appended.
   std::string GetSourceName() const override;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/Text.h"
-#include "rdf/UFileUtil.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UFileUtil.h"
+#include "platform/UStringUtil.h"
 
 std::string GetRdfFormat(const std::string& fileName) {
   static const std::pair<const char*, const char*> kFormats[] = {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 
 void TRdfWarnings::Add(int line, int column, std::string_view reason) {
   const TPlace place{line, column};

@@ -3,7 +3,7 @@
 
 #include "rdf/UMemQuery.h"
 #include "rdf/UMemTable.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 std::string TSPOStrategy::ColumnList() const {
   return Format == "nquads" ? "subject,predicate,object,graph_name" : "subject,predicate,object";

@@ -9,7 +9,7 @@
 #include "rdf/UFileLineCountCache.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfUtil.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Whole-file JSON reading.
 #include "rdf/UWholeJsonObjectReader.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
-#include "rdf/UFileUtil.h"
-#include "rdf/UStringUtil.h"
+#include "platform/UFileUtil.h"
+#include "platform/UStringUtil.h"
 
 namespace {
 

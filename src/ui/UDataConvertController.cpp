@@ -1,7 +1,7 @@
 // Page controllers.
 #include "ui/UDataConvertController.h"
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "convert/UDataConvertModel.h"
 #include "ui/UUIPackage.h"
 

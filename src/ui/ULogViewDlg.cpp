@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/UDebugHelper.h"
+#include "log/UDebugHelper.h"
 
 TLogViewDlg::TLogViewDlg(QWidget* parent) : QDialog(parent), FText(new QPlainTextEdit(this)) {
   setObjectName("LogViewDlg");

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "app/UDBGlobalStore.h"
+#include "db/UDBGlobalStore.h"
 #include "cmdline/ULaunchSetting.h"
 #include "cmdline/UScheduledTasks.h"
 #include "platform/Exception.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/UDebugHelper.h"
-#include "app/UFileLogAppender.h"
-#include "app/ULog.h"
-#include "app/UMemoryLogAppender.h"
+#include "log/UDebugHelper.h"
+#include "log/UFileLogAppender.h"
+#include "log/ULog.h"
+#include "log/UMemoryLogAppender.h"
 #include "platform/Charset.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"

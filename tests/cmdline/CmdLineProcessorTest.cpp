@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 #include "platform/CommandLine.h"
 #include "support/FakeClock.h"
 #include "support/TempFolder.h"

@@ -7,7 +7,7 @@
 
 #include "app/UKestrelmoor.h"
 #include "convert/UConvertSession.h"
-#include "convert/URdfToDBSessionObjectFactory.h"
+#include "app/URdfToDBSessionObjectFactory.h"
 #include "db/UDBLogon.h"
 #include "db/UDBObjectFactory.h"
 #include "platform/CommandLine.h"

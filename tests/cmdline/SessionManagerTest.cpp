@@ -6,7 +6,7 @@
 #include "convert/UConvertMiscOptions.h"
 #include "convert/UConvertSession.h"
 #include "convert/UConvertTypeOptions.h"
-#include "convert/URdfToDBSessionObjectFactory.h"
+#include "app/URdfToDBSessionObjectFactory.h"
 #include "convert/USourceSetOptions.h"
 #include "rdf/URdfSourceOptions.h"
 #include "support/RecordingUserInterface.h"

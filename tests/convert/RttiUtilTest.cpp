@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/UDebugHelper.h"
+#include "log/UDebugHelper.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "convert/UFolderChoiceOptions.h"
 #include "convert/ULogConvertOutputer.h"
 #include "convert/UNItemSourceSetOptions.h"
-#include "convert/URdfToDBSessionObjectFactory.h"
+#include "app/URdfToDBSessionObjectFactory.h"
 #include "db/UTableDestOptions.h"
 #include "platform/Exception.h"
 #include "rdf/URdfSourceOptions.h"

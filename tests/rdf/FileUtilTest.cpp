@@ -1,8 +1,9 @@
-#include "rdf/UFileUtil.h"
+#include "platform/UFileUtil.h"
+#include "rdf/UFilePreview.h"
 
 #include <gtest/gtest.h>
 
-#include "app/UDebugHelper.h"
+#include "log/UDebugHelper.h"
 #include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 

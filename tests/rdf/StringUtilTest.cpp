@@ -1,4 +1,4 @@
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 #include <gtest/gtest.h>
 

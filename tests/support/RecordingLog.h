@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ULog.h"
-#include "app/ULogAppender.h"
+#include "log/ULog.h"
+#include "log/ULogAppender.h"
 
 namespace testsupport {
 

@@ -2,9 +2,9 @@
 // lifetime of the object, as the application object does at start-up.
 #pragma once
 
-#include "app/UDBConvertGlobalStore.h"
-#include "app/UDBGlobalStore.h"
-#include "convert/UDBConvertObjectFactory.h"
+#include "db/UDBConvertGlobalStore.h"
+#include "db/UDBGlobalStore.h"
+#include "db/UDBConvertObjectFactory.h"
 #include "db/UDBObjectFactory.h"
 
 namespace testsupport {

@@ -1,12 +1,12 @@
 // Debug log and described-files set.
-#include "app/UDebugHelper.h"
+#include "log/UDebugHelper.h"
 
 #include <memory>
 #include <string>
 #include <unordered_set>
 
-#include "app/ULog.h"
-#include "app/UMemoryLogAppender.h"
+#include "log/ULog.h"
+#include "log/UMemoryLogAppender.h"
 #include "platform/Text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/ULogger.h"
+#include "log/ULogger.h"
 
 class TLog {
 public:

@@ -1,5 +1,5 @@
 // Standard-error appender.
-#include "app/UConsoleLogAppender.h"
+#include "log/UConsoleLogAppender.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 // Logging user-interface service.
-#include "app/ULogUserInterface.h"
+#include "log/ULogUserInterface.h"
 
 #include <cstdio>
 
-#include "app/ULog.h"
+#include "log/ULog.h"
 
 void TLogUserInterface::ShowMessage(const std::string& text) {
   TLog::Global().Info(text);

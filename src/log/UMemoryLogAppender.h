@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ULogAppender.h"
+#include "log/ULogAppender.h"
 
 class TMemoryLogAppender : public TLogAppender {
 public:

@@ -1,9 +1,9 @@
 // Level tags and message delivery.
-#include "app/ULogger.h"
+#include "log/ULogger.h"
 
 #include <algorithm>
 
-#include "app/ULogAppender.h"
+#include "log/ULogAppender.h"
 
 const char* LevelTag(int level) {
   switch (level) {

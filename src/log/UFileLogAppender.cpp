@@ -1,5 +1,5 @@
 // The line layout shared by every log file of the program.
-#include "app/UFileLogAppender.h"
+#include "log/UFileLogAppender.h"
 
 #include <cerrno>
 #include <cstdio>

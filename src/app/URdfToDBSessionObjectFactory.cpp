@@ -1,5 +1,5 @@
 // RDF-to-database session object factory.
-#include "convert/URdfToDBSessionObjectFactory.h"
+#include "app/URdfToDBSessionObjectFactory.h"
 
 #include "convert/UFolderChoiceOptions.h"
 #include "convert/URttiUtil.h"

@@ -1,5 +1,5 @@
 // Logger registry.
-#include "app/ULog.h"
+#include "log/ULog.h"
 
 #include <map>
 #include <memory>

@@ -8,7 +8,6 @@
 #include "platform/Object.h"
 
 class TDataReader;
-class TDateFormatParser;
 class TDBConnection;
 class TDBWriter;
 
@@ -24,8 +23,6 @@ public:
   std::unique_ptr<TDataReader> NewReader() const;
   // The writer class of the database type ("TSqliteWriter"), given the connection.
   std::unique_ptr<TDBWriter> NewWriter() const;
-  // The date format parser class of a database type ("TSqliteDateFormatParser").
-  static std::unique_ptr<TDateFormatParser> NewDateFormatParser(const std::string& dbType);
 
 private:
   TDBConnection* FConnection = nullptr;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/ULogAppender.h"
+#include "log/ULogAppender.h"
 
 class TConsoleLogAppender : public TLogAppender {
 public:

@@ -1,5 +1,5 @@
 // String cutting utilities.
-#include "rdf/UStringUtil.h"
+#include "platform/UStringUtil.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/ULogAppender.h"
+#include "log/ULogAppender.h"
 
 // Appends "[" + local time "yyyy-mm-dd hh:mm:ss:zzz" + "] " + text + CR LF
 // to the file, creating it when missing. An empty file name does nothing;

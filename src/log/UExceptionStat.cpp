@@ -1,10 +1,10 @@
 // Error statistics.
-#include "app/UExceptionStat.h"
+#include "log/UExceptionStat.h"
 
 #include <memory>
 
-#include "app/ULog.h"
-#include "app/UMemoryLogAppender.h"
+#include "log/ULog.h"
+#include "log/UMemoryLogAppender.h"
 #include "platform/UserInterface.h"
 
 namespace {

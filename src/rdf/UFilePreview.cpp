@@ -1,17 +1,14 @@
-// File utilities.
-#include "rdf/UFileUtil.h"
+// Previews of text files.
+#include "rdf/UFilePreview.h"
 
-#include <cstdio>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
-#include "app/UDebugHelper.h"
-#include "app/ULog.h"
+#include "log/UDebugHelper.h"
+#include "log/ULog.h"
 #include "platform/Charset.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "platform/UFileUtil.h"
 #include "rdf/UBlockTextReader.h"
 #include "rdf/UCharsetUtil.h"
 
@@ -21,63 +18,7 @@ constexpr int64_t kLastLinesBytes = 1'048'576;
 constexpr size_t kWholePreviewChars = 100'000;
 const char* const kPreviewGap = "\r\n\r\n...\r\n\r\n\r\n";
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines)
-    text += line + "\r\n";
-  return text;
-}
-
 } // namespace
-
-uint64_t GetFileSize(const std::string& fileName) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(fileName, error);
-  return error ? 0 : size;
-}
-
-std::string FileSizeText(const std::string& fileName) {
-  const uint64_t size = GetFileSize(fileName);
-  char text[64];
-  if (size < 1024)
-    std::snprintf(text, sizeof text, "%llu Bytes", static_cast<unsigned long long>(size));
-  else if (size >= 1'048'576)
-    std::snprintf(text, sizeof text, "%8.3f MB", static_cast<double>(size) / 1'048'576.0);
-  else
-    std::snprintf(text, sizeof text, "%3.3f KB", static_cast<double>(size) / 1024.0);
-  return text;
-}
-
-platform::DateTime FileLastWriteTime(const std::string& fileName) {
-  struct stat info {};
-  if (::stat(fileName.c_str(), &info) != 0)
-    return {};
-  std::tm local{};
-  localtime_r(&info.st_mtim.tv_sec, &local);
-  return {local.tm_year + 1900,
-          local.tm_mon + 1,
-          local.tm_mday,
-          local.tm_hour,
-          local.tm_min,
-          local.tm_sec,
-          static_cast<int>(info.st_mtim.tv_nsec / 1'000'000)};
-}
-
-std::string FileWriteTimeKey(const std::string& fileName) {
-  struct stat info {};
-  if (::stat(fileName.c_str(), &info) != 0)
-    return {};
-  return std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + "/" +
-         std::to_string(info.st_size);
-}
-
-std::string FileNameWithoutExt(const std::string& path) {
-  return std::filesystem::path(path).stem().string();
-}
-
-std::string LoadFileText(const std::string& fileName) {
-  return JoinLines(platform::LoadTextLines(fileName));
-}
 
 std::vector<std::string> ReadFirstLines(const std::string& fileName, int n,
                                         const std::string& encodingName) {

@@ -1,11 +1,10 @@
 // Database convert object factory.
-#include "convert/UDBConvertObjectFactory.h"
+#include "db/UDBConvertObjectFactory.h"
 
 #include "convert/UDataReader.h"
 #include "convert/URttiUtil.h"
 #include "db/UDBConnection.h"
 #include "db/UUniDBWriter.h"
-#include "format/UDateFormatParser.h"
 #include "platform/Exception.h"
 
 std::string TDBConvertObjectFactory::GetDBTypeName() const {
@@ -22,10 +21,4 @@ std::unique_ptr<TDBWriter> TDBConvertObjectFactory::NewWriter() const {
   if (auto* uniWriter = dynamic_cast<TUniDBWriter*>(writer.get()))
     uniWriter->SetConnection(FConnection);
   return writer;
-}
-
-std::unique_ptr<TDateFormatParser>
-TDBConvertObjectFactory::NewDateFormatParser(const std::string& dbType) {
-  return TRttiUtil::CreateObjectAs<TDateFormatParser>(
-      TRttiUtil::DBQualifiedName(dbType, "DateFormatParser"), "TDateFormatParser");
 }

@@ -1,5 +1,5 @@
 // Bounded in-memory log.
-#include "app/UMemoryLogAppender.h"
+#include "log/UMemoryLogAppender.h"
 
 #include "platform/Clock.h"
 #include "platform/FormatDateTime.h"

@@ -1,4 +1,4 @@
-// File facts for the log, and reading the first and last lines of a file.
+// Facts of files (size, last-write time, name) and whole-file text.
 #pragma once
 
 #include <cstdint>
@@ -17,16 +17,7 @@ platform::DateTime FileLastWriteTime(const std::string& fileName);
 std::string FileWriteTimeKey(const std::string& fileName);
 // The name part of the path without its extension.
 std::string FileNameWithoutExt(const std::string& path);
+// The lines, each followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
 // The whole file as text, lines joined with CR LF after each.
 std::string LoadFileText(const std::string& fileName);
-// Up to n lines from the start, trailing blanks removed.
-std::vector<std::string> ReadFirstLines(const std::string& fileName, int n,
-                                        const std::string& encodingName);
-// The text of the last MiB; when n is not 0 and it has more than n lines,
-// only the last n, each followed by CR LF.
-std::string ReadLastLines(const std::string& fileName, int n);
-// A preview for the log: the start (and for long files, the end) of the file.
-std::string FilePreviewText(const std::string& fileName, int lineCount);
-// Describes a file in the debug log once per process: name, size, lines,
-// preview.
-void LogFileInfo(const std::string& fileName, int lineCount);
