@@ -98,7 +98,7 @@ static void BM_DetectAndConvertMixedDates(benchmark::State& state) {
       benchmark::DoNotOptimize(parser.ConvertValue(value, format));
     }
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kValueCount);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kValueCount));
 }
 BENCHMARK(BM_DetectAndConvertMixedDates)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +108,7 @@ static void BM_ConvertPerRecordDetection(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string& value : values)
       benchmark::DoNotOptimize(parser.ConvertValue(value, "detect per record"));
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kValueCount);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kValueCount));
 }
 BENCHMARK(BM_ConvertPerRecordDetection)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kRowCount = 1'000'000;
+constexpr size_t kRowCount = 1'000'000;
 constexpr int kCommitInterval = 1000;
 constexpr const char* kCreateTable = "create table t (id INTEGER, name TEXT, amount REAL)";
 
@@ -38,7 +38,7 @@ const TRows& Rows() {
   static const TRows rows = [] {
     TRows r;
     char text[32];
-    for (int i = 0; i < kRowCount; ++i) {
+    for (int i = 0; i < static_cast<int>(kRowCount); ++i) {
       r.ids.push_back(i);
       r.names.push_back("name " + std::to_string(i));
       r.amounts.push_back(i + 0.25);
@@ -92,7 +92,7 @@ double RunFloor(const TRows& rows, bool synchronousOff) {
                            nullptr),
         db);
   Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-  for (int i = 0; i < kRowCount; ++i) {
+  for (size_t i = 0; i < kRowCount; ++i) {
     sqlite3_bind_int64(insert, 1, rows.ids[i]);
     const std::string& name = rows.names[i];
     sqlite3_bind_text(insert, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
@@ -125,7 +125,7 @@ double RunWriter(const TRows& rows, bool synchronousOff) {
   writer.SetTableStruct(&tableStruct);
   const auto start = std::chrono::steady_clock::now();
   writer.BeforeWork();
-  for (int i = 0; i < kRowCount; ++i) {
+  for (size_t i = 0; i < kRowCount; ++i) {
     writer.NewRecord();
     writer.SetValue(0, rows.idTexts[i]);
     writer.SetValue(1, rows.names[i]);
@@ -161,7 +161,7 @@ static void BM_WriterAgainstFloor(benchmark::State& state) {
   state.counters["floor_ms"] = floorSeconds / runs * 1000;
   state.counters["writer_ms"] = writerSeconds / runs * 1000;
   state.counters["ratio"] = writerSeconds / floorSeconds;
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRowCount * 2);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRowCount) * 2);
 }
 BENCHMARK(BM_WriterAgainstFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(4);
 

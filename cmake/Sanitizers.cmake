@@ -5,4 +5,7 @@ if(KESTREL_SANITIZE)
                    -fno-omit-frame-pointer)
   add_compile_options(${_kestrel_san})
   add_link_options(${_kestrel_san})
+  # The standard library checks its own preconditions too (bounds of
+  # operator[], front() of an empty container, …).
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()

@@ -40,12 +40,12 @@ bool TDBConvertCmdLineProcessor::Execute() {
     RunWorkspace();
   } else if (!FSessionFile.empty()) {
     RunSession();
-  } else if (const std::string sql = GetOptionValue("source_sql"); !sql.empty()) {
-    FSqlFile = sql;
+  } else if (const std::string sourceSql = GetOptionValue("source_sql"); !sourceSql.empty()) {
+    FSqlFile = sourceSql;
     FSqlRole = "source";
     RunSqlFile();
-  } else if (const std::string sql = GetOptionValue("dest_sql"); !sql.empty()) {
-    FSqlFile = sql;
+  } else if (const std::string destSql = GetOptionValue("dest_sql"); !destSql.empty()) {
+    FSqlFile = destSql;
     FSqlRole = "dest";
     RunSqlFile();
   } else if (const std::string sql = GetOptionValue("sql"); !sql.empty()) {

@@ -31,10 +31,10 @@ struct TDownloadTransfer {
   bool started = false;
   bool writeFailed = false;
 
-  void Start(CURL* curl) {
+  void Start(CURL* handle) {
     started = true;
     curl_off_t length = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     // A chunked response reports no length.
     downloader.FExpectedSize = length > 0 ? length : -1;
     if (TProgressMonitor* monitor = downloader.FMonitor) {

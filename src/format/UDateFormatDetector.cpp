@@ -120,11 +120,11 @@ constexpr uint64_t kAnything = ~0ull;
 std::array<uint64_t, 256> MakeCharBits() {
   std::array<uint64_t, 256> bits{};
   bits.fill(kOther);
-  for (int c = '0'; c <= '9'; ++c)
+  for (size_t c = '0'; c <= '9'; ++c)
     bits[c] = kDigit;
   for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) // what \s matches
     bits[static_cast<unsigned char>(c)] = kSpace;
-  for (int c = 'A'; c <= 'Z'; ++c)
+  for (size_t c = 'A'; c <= 'Z'; ++c)
     bits[c] = 1ull << (3 + c - 'A');
   int next = 3 + 26;
   for (const char c : {'/', '-', '.', ':', ',', '_', '+', '|', '\\'})

@@ -70,7 +70,9 @@ const TJsonValue* TJsonLdLoader::NextDocument() {
           return FParsed.Root();
         }
         const int line = FObjectReader->ObjectFirstLine() +
-                         static_cast<int>(std::count(text.begin(), text.begin() + FOffset, '\n')) +
+                         static_cast<int>(std::count(text.begin(),
+                                                     text.begin() + static_cast<std::ptrdiff_t>(FOffset),
+                                                     '\n')) +
                          FParsed.ErrorLine() - 1;
         Warn(line, FParsed.ErrorColumn(),
              "JSON error: " + FParsed.ErrorText() + " The rest of the object is left out.");

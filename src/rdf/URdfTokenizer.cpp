@@ -334,7 +334,7 @@ void TRdfTokenizer::ReadLiteral(TRdfToken& token, char quote) {
     const char c = FText[i];
     if (c == '\\') {
       escapes = true;
-      length += i + 1 < FText.size() ? 2 : 1;
+      length += i + 1 < FText.size() ? 2u : 1u;
       continue;
     }
     if (!token.Long && IsLineBreak(c))

@@ -105,8 +105,8 @@ TEST(IniFile, AnUnchangedDocumentIsNotWrittenAndAChangedOneKeepsEncodingAndLineB
   } cases[] = {
       {"lf.rif", "; c\n[Load]\nDestTable=a\nx = \"q\" \n", "; c\n[Load]\nDestTable=b\nx = \"q\" \n"},
       {"bom.rif", "\xEF\xBB\xBF[Load]\r\nDestTable=a", "\xEF\xBB\xBF[Load]\r\nDestTable=b"},
-      {"ansi.rif", "[Load]\r\nName=Gr\xFC\xDFe\r\nDestTable=a\r\n",
-       "[Load]\r\nName=Gr\xFC\xDFe\r\nDestTable=b\r\n"},
+      {"ansi.rif", "[Load]\r\nName=Gr\xFC\xDF" "e\r\nDestTable=a\r\n",
+       "[Load]\r\nName=Gr\xFC\xDF" "e\r\nDestTable=b\r\n"},
       {"utf16.rif", Utf16Le("[Load]\r\nDestTable=a"), Utf16Le("[Load]\r\nDestTable=b")},
   };
   for (const auto& c : cases) {

@@ -68,7 +68,7 @@ TEST(Conformance, ValidFilesLoadWithoutAWarning) {
     }
   if (files == 0)
     GTEST_SKIP() << "no conformance suites at " << KESTREL_CONFORMANCE;
-  std::cout << "valid files loaded without a warning: " << files - flagged.size() << " of " << files
+  std::cout << "valid files loaded without a warning: " << static_cast<size_t>(files) - flagged.size() << " of " << files
             << "\n";
   EXPECT_EQ(flagged, std::vector<std::string>{});
 }

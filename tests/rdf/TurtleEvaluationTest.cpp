@@ -460,7 +460,7 @@ TEST(TurtleEvaluation, EachInputYieldsItsExpectedTriplesInRowShape) {
   }
   if (files == 0)
     GTEST_SKIP() << "no Turtle suite at " << folder;
-  std::cout << "evaluation files in row shape: " << files - differing.size() << " of " << files
+  std::cout << "evaluation files in row shape: " << static_cast<size_t>(files) - differing.size() << " of " << files
             << "\n";
   // Files that change their base between statements: relative IRIs are
   // stored as written, so which base applied to which is lost.

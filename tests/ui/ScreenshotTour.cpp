@@ -47,8 +47,8 @@ public:
 class ScreenshotTour : public testing::Test {
 protected:
   ScreenshotTour() {
-    const char* shots = std::getenv("KESTREL_SHOTS_DIR");
-    folder = shots && *shots ? QString(shots) : QString::fromStdString(temp.Path("shots"));
+    const char* wanted = std::getenv("KESTREL_SHOTS_DIR");
+    folder = wanted && *wanted ? QString(wanted) : QString::fromStdString(temp.Path("shots"));
     QDir().mkpath(folder);
   }
 
