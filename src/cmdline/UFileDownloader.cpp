@@ -12,6 +12,7 @@
 #include "platform/MessagePump.h"
 #include "platform/RunContext.h"
 #include "platform/Text.h"
+#include "rdf/URdfUtil.h"
 
 namespace {
 
@@ -166,6 +167,15 @@ std::string ProposedSaveToName(const std::string& url, const std::string& source
   if (name.empty())
     name = "a";
   name = std::filesystem::path(name).filename().string();
+  // The syntax of an RDF file is read from its extension: a name whose
+  // extension names a syntax other than RDF/XML keeps it, or a Turtle file
+  // would be read as RDF/XML.
+  if (platform::LowerCase(sourceType) == "rdf") {
+    const std::string format = GetRdfFormat(name);
+    if (!format.empty() && format != "xml" &&
+        std::string_view(kRdfFormatNames).find(format) != std::string_view::npos)
+      return platform::ProgramDataFolder() + name;
+  }
   const std::string extension = std::filesystem::path(name).extension().string();
   if (const size_t at = extension.empty() ? std::string::npos : name.find(extension);
       at != std::string::npos)

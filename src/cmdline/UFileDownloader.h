@@ -53,5 +53,7 @@ private:
 // The local file proposed for a URL: the "Kestrelmoor" folder of the
 // user's application data, the URL's last path segment (before any "?",
 // "a" when empty) without its extension, and "." + the source type in
-// lower case: ".../books.ttl?x=1" with "Rdf" gives ".../Kestrelmoor/books.rdf".
+// lower case: ".../books.xml?x=1" with "Rdf" gives ".../Kestrelmoor/books.rdf".
+// A name whose extension names an RDF syntax keeps it: ".../books.ttl?x=1"
+// gives ".../Kestrelmoor/books.ttl".
 std::string ProposedSaveToName(const std::string& url, const std::string& sourceType);

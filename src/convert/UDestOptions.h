@@ -45,6 +45,9 @@ public:
 
   // The writer chosen by PrepareWriter (not owned separately).
   TDataWriter& DataWriter() const;
+  // Whether a field is a date and which format a column's values have;
+  // none for a destination without dates.
+  TDateFormatMatcher* DateFormatMatcher() const { return FDateFormatMatcher; }
 
   std::vector<std::string> FieldNames;
   TNameValueList DateFormats;

@@ -17,6 +17,15 @@ void TNItemSourceSetOptions::SaveToIni(platform::IniFile& ini, const std::string
 void TNItemSourceSetOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   FChoice->LoadFromIni(ini, section);
   FSourceOptions->LoadFromIni(ini, section);
+  UseFirstItem();
+}
+
+void TNItemSourceSetOptions::Refresh() {
+  FChoice->AfterLoad();
+  UseFirstItem();
+}
+
+void TNItemSourceSetOptions::UseFirstItem() {
   const std::string first = FChoice->GetFirstItem();
   FSourceOptions->SetSourceName(first);
   // A folder without (non-empty) items still loads: its run has 0 items.

@@ -25,6 +25,8 @@ public:
   int GetItemCount() const override { return FChoice->GetItemCount(); }
   std::string GetSetDescription() const override { return FChoice->GetSetDescription(); }
   void CheckSet() const override { FChoice->CheckSet(); }
+  // Finds the items again and points the source options at the first.
+  void Refresh();
 
   int IndexOfItem(const std::string& name) const { return FChoice->IndexOfItem(name); }
   std::vector<std::string> GetItems() const { return FChoice->GetItems(); }
@@ -36,5 +38,9 @@ public:
   TSourceSetChoiceOptions& Choice() const { return *FChoice; }
 
 private:
+  // The source options on the first (non-empty) item, with its columns and
+  // sample; a set without items leaves them without a file.
+  void UseFirstItem();
+
   std::unique_ptr<TSourceSetChoiceOptions> FChoice;
 };

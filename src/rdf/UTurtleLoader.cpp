@@ -13,6 +13,7 @@
 
 namespace {
 
+const char* const kRdfNamespace = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
 const char* const kRdfNil = "http://www.w3.org/1999/02/22-rdf-syntax-ns#nil";
 
 // SPARQL-style directives are keywords in any letter case.
@@ -189,6 +190,11 @@ void TTurtleLoader::ReadDirective(const TRdfToken& keyword) {
     // The empty prefix is not kept: names written with it stay as written.
     if (!name.empty() && Prefixes)
       Prefixes->SetValue(name, iri.Text);
+    // rdf:type written with this prefix names classes as "a" does.
+    const std::string typeVerb = GetShortName(name + ":type");
+    if (StripAngleBrackets(iri.Text) == kRdfNamespace &&
+        std::find(FTypeVerbs.begin(), FTypeVerbs.end(), typeVerb) == FTypeVerbs.end())
+      FTypeVerbs.push_back(typeVerb);
   }
   if (!keyword.Text.starts_with('@'))
     return; // the SPARQL forms end without "."
@@ -377,7 +383,9 @@ void TTurtleLoader::AddRow(const std::string& subject, const std::string& predic
   std::string rowPredicate = predicate;
   if (!term.Lang.empty())
     rowPredicate = GetShortName(predicate) + "_" + term.Lang;
-  else if (!term.IsLiteral && IsTypePredicate(predicate))
+  else if (!term.IsLiteral &&
+           (IsTypePredicate(predicate) ||
+            std::find(FTypeVerbs.begin(), FTypeVerbs.end(), predicate) != FTypeVerbs.end()))
     AddType(term.Value);
   AddValueRow(subject, rowPredicate, term.Value, term.Datatype, blankPredicate);
 }

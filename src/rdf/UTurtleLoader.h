@@ -94,6 +94,8 @@ private:
   TBlockTextReader FReader;
   TRdfTokenizer FTokenizer;
   std::vector<std::string> FDeclaredPrefixes; // the empty prefix too
+  // The short names of rdf:type written with a declared prefix ("rdf_type").
+  std::vector<std::string> FTypeVerbs;
   int FOpen = 0;                              // brackets open in the statement
   int FLastLine = 1;                          // where the last token started
   int FLastColumn = 1;

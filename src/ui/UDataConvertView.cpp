@@ -1,6 +1,8 @@
 // Page views.
 #include "ui/UDataConvertView.h"
 
+#include "platform/UserInterface.h"
+
 namespace {
 
 // "2textEdited(QString)" → "textEdited".
@@ -15,8 +17,17 @@ void TDataConvertView::RegisterEvent(QObject* control, const char* signal,
                                      std::function<void()> handler) {
   if (!handler)
     handler = [this, control] { ReportChange(control); };
+  // What goes wrong in answer to an edit is reported, not thrown into the
+  // event loop.
+  auto guarded = [handler = std::move(handler)] {
+    try {
+      handler();
+    } catch (const std::exception& error) {
+      platform::CurrentUserInterface().ShowError(error.what());
+    }
+  };
   TEvent event{control->objectName() + "." + EventName(signal), control, signal,
-               std::make_unique<TNotifyEventWrapper>(std::move(handler))};
+               std::make_unique<TNotifyEventWrapper>(std::move(guarded))};
   connect(control, signal, event.Handler.get(), SLOT(Fire()));
   FEvents.push_back(std::move(event));
 }
@@ -44,6 +55,7 @@ void TDataConvertView::ReleaseEvents() {
 }
 
 void TDataConvertView::ReportChange(QObject* sender) {
-  if (FOnChange)
+  // What the program shows while the events are held is no edit.
+  if (FOnChange && !FHeld)
     FOnChange(sender);
 }

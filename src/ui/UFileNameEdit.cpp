@@ -18,7 +18,10 @@ TFileNameEdit::TFileNameEdit(QWidget* parent)
   layout->addWidget(FEdit, 1);
   layout->addWidget(FButton);
   connect(FEdit, &QLineEdit::textChanged, this, &TFileNameEdit::textChanged);
-  connect(FEdit, &QLineEdit::textEdited, this, &TFileNameEdit::fileChosen);
+  connect(FEdit, &QLineEdit::editingFinished, this, [this] {
+    if (FEdit->text() != FChosen)
+      Choose(FEdit->text());
+  });
   connect(FButton, &QToolButton::clicked, this, &TFileNameEdit::Browse);
 }
 
@@ -28,6 +31,12 @@ QString TFileNameEdit::text() const {
 
 void TFileNameEdit::setText(const QString& text) {
   FEdit->setText(text);
+  FChosen = text;
+}
+
+void TFileNameEdit::Choose(const QString& text) {
+  FChosen = text;
+  emit fileChosen(text);
 }
 
 void TFileNameEdit::SetReadOnlyText(bool value) {
@@ -36,10 +45,27 @@ void TFileNameEdit::SetReadOnlyText(bool value) {
 
 void TFileNameEdit::Browse() {
   const QString file =
-      FForSaving ? QFileDialog::getSaveFileName(this, accessibleName(), text(), FFilter)
+      FForFolder ? QFileDialog::getExistingDirectory(this, accessibleName(), text())
+      : FForSaving ? QFileDialog::getSaveFileName(this, accessibleName(), text(), FFilter)
                  : QFileDialog::getOpenFileName(this, accessibleName(), text(), FFilter);
   if (file.isEmpty())
     return;
-  setText(file);
-  emit fileChosen(file);
+  ChooseFile(file);
+}
+
+QString FileDialogFilter(const QString& formFilter) {
+  const QStringList parts = formFilter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    // The description's own list of masks gives way to the real one.
+    const qsizetype open = description.lastIndexOf('(');
+    if (open > 0 && description.endsWith(')'))
+      description = description.left(open).trimmed();
+    QString masks = parts[i + 1];
+    masks.replace(';', ' ');
+    masks.replace("*.*", "*");
+    filters << description + " (" + masks + ")";
+  }
+  return filters.join(";;");
 }

@@ -21,10 +21,16 @@
 #include <QVBoxLayout>
 
 #include "app/UApp.h"
+#include "cmdline/ULogonBatchFileCreator.h"
+#include "cmdline/USessionManager.h"
 #include "db/UDBDictionary.h"
 #include "db/UDBLogon.h"
 #include "db/UDBObjectFactory.h"
 #include "platform/KeyStore.h"
+#include "platform/UserInterface.h"
+#include "ui/UConvertWizard.h"
+#include "ui/ULogonBatchFileCreateDlg.h"
+#include "ui/USessionSaveDlg.h"
 #include "ui/UDBConvertFormManager.h"
 #include "ui/UDBFacade.h"
 #include "ui/UDBObjectView.h"
@@ -51,9 +57,10 @@ QString Stripped(QString caption) {
 
 } // namespace
 
-TMainForm::TMainForm(TDBObjectFactory& dbFactory, TCrontabStore& crontab, QWidget* parent)
-    : QMainWindow(parent), FDBFactory(dbFactory), FDialogs(std::make_unique<TDialogFactory>()),
-      FDBFacade(std::make_unique<TDBFacade>(dbFactory)), FSplitter(new QSplitter(this)),
+TMainForm::TMainForm(const TDesktopServices& services, QWidget* parent)
+    : QMainWindow(parent), FDBFactory(services.DBFactory), FServices(services),
+      FDialogs(std::make_unique<TDialogFactory>()),
+      FDBFacade(std::make_unique<TDBFacade>(services.DBFactory)), FSplitter(new QSplitter(this)),
       FTree(new QTreeWidget), FTabs(new QTabBar), FWorkArea(new QMdiArea) {
   setObjectName("MainForm");
   setWindowIcon(AppIcon());
@@ -84,7 +91,8 @@ TMainForm::TMainForm(TDBObjectFactory& dbFactory, TCrontabStore& crontab, QWidge
   setCentralWidget(FSplitter);
 
   FPager = new TMDIPager(*FWorkArea, *FTabs, *this);
-  FFormManager = std::make_unique<TDBConvertFormManager>(*this, *FPager, crontab, dbFactory);
+  FFormManager = std::make_unique<TDBConvertFormManager>(*this, *FPager, services.Crontab,
+                                                         services.DBFactory);
   FObjectView = new TDBObjectView(*FTree);
   FSelectSourceType = new TSelectSourceFileTypeDlg(this);
 
@@ -103,9 +111,13 @@ TMainForm::TMainForm(TDBObjectFactory& dbFactory, TCrontabStore& crontab, QWidge
   RestoreLayout();
   setWindowTitle(kNotLoggedOnTitle);
   UpdateCommands();
+  InstallSessionDialogs();
 }
 
 TMainForm::~TMainForm() {
+  FServices.Sessions.SetSaveDialog({});
+  if (TLogonBatchFileCreator* creator = FServices.Sessions.BatchFileCreator())
+    creator->SetDialog({});
   // Tearing the window down activates and hides children: nothing of
   // this half-destroyed window may answer.
   disconnect(FWorkArea, nullptr, this, nullptr);
@@ -389,12 +401,37 @@ void TMainForm::OpenNTo1Session() {
 
 void TMainForm::StartWizard(const QString& convertType, const QString& storeType,
                             const QString& file) {
-  Q_UNUSED(convertType);
-  Q_UNUSED(storeType);
-  Q_UNUSED(file);
-  QMessageBox::information(this, "Kestrelmoor",
-                           "The import wizards are not part of this build of Kestrelmoor yet; "
-                           "run saved sessions from the command line.");
+  std::unique_ptr<TConvertWizard> wizard;
+  try {
+    if (file.isEmpty()) {
+      wizard = TConvertWizard::Create(convertType.toStdString(), storeType.toStdString(),
+                                      FServices.SessionFactory, FServices.Sessions);
+      wizard->Show();
+    } else {
+      wizard = TConvertWizard::CreateForSessionFile(file.toStdString(), FServices.SessionFactory,
+                                                    FServices.Sessions);
+    }
+  } catch (const std::exception& error) {
+    platform::CurrentUserInterface().ShowError(error.what());
+    return;
+  }
+  wizard->Exec();
+  // A table the wizard made or filled shows in the tree.
+  if (LoggedOn())
+    FObjectView->Fill(FDBFactory.GetDictionary());
+}
+
+void TMainForm::InstallSessionDialogs() {
+  FServices.Sessions.SetSaveDialog([this](TTaskSession& session, const std::string& label) {
+    return TSessionSaveDlg::Ask(session, label, QApplication::activeWindow());
+  });
+  if (TLogonBatchFileCreator* creator = FServices.Sessions.BatchFileCreator())
+    creator->SetDialog([this](TLogonBatchOptions& options) {
+      TLogonBatchFileCreateDlg dialog(options, QApplication::activeWindow());
+      dialog.SetOpenFile([this](const QString& file) { desktoplinks::Open(this, file); });
+      dialog.SetScheduleTask([this](const QString& file) { FFormManager->ScheduledTasks(file); });
+      dialog.Execute();
+    });
 }
 
 void TMainForm::SqlQuery() {
@@ -408,8 +445,8 @@ void TMainForm::OpenSqlFile() {
 }
 
 void TMainForm::CreateBatchFile() {
-  QMessageBox::information(this, "Create Batch File",
-                           "Batch files are made from a saved session in the import wizard.");
+  if (TLogonBatchFileCreator* creator = FServices.Sessions.BatchFileCreator())
+    creator->ShowDialog();
 }
 
 void TMainForm::ScheduledTasks() {

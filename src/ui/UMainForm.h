@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/UDesktopServices.h"
+
 class QMdiArea;
 class QSplitter;
 class QTabBar;
@@ -25,8 +27,9 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
 public:
-  // Neither the factory nor the crontab is owned.
-  TMainForm(TDBObjectFactory& dbFactory, TCrontabStore& crontab, QWidget* parent = nullptr);
+  // The window installs the session save dialog and the batch-file dialog
+  // into the session manager for its lifetime.
+  explicit TMainForm(const TDesktopServices& services, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   // What the program does once the window is shown: logs on when no
@@ -84,12 +87,18 @@ private:
   void UpdateCommands();
   void FillWindowMenu(QMenu& menu);
   void TileSubWindows(Qt::Orientation orientation);
+public:
   // The wizards of a one-file or a folder import; a saved session to open.
+  // Returns when the wizard is closed.
   void StartWizard(const QString& convertType, const QString& storeType, const QString& file);
+
+private:
+  void InstallSessionDialogs();
   void RestoreLayout();
   void SaveLayout();
 
   TDBObjectFactory& FDBFactory;
+  TDesktopServices FServices;
   std::unique_ptr<TDialogFactory> FDialogs;
   std::unique_ptr<TDBFacade> FDBFacade;
   QSplitter* FSplitter;

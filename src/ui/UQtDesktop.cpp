@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "app/UConvertApp.h"
+#include "convert/UConvertGlobalStore.h"
+#include "convert/UConvertSessionObjectFactory.h"
 #include "db/UDBGlobalStore.h"
 #include "cmdline/ULaunchSetting.h"
 #include "cmdline/UScheduledTasks.h"
@@ -64,7 +67,11 @@ void TQtDesktop::Run(const std::string& title) {
 
   {
     const std::unique_ptr<TCrontabStore> crontab = NewSystemCrontabStore();
-    TMainForm mainForm(*DestDBObjectFactory, *crontab);
+    auto* sessionFactory = dynamic_cast<TConvertSessionObjectFactory*>(SessionObjectFactory);
+    if (!sessionFactory)
+      throw Exception("The desktop program has no session object factory.");
+    TMainForm mainForm(
+        {*DestDBObjectFactory, *sessionFactory, ConvertApp().SessionManager(), *crontab});
     mainForm.show();
     // Logon and the start dialog come once the window is on the screen.
     QTimer::singleShot(0, &mainForm, &TMainForm::StartUp);

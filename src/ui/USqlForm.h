@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTableView;
 class TDBObjectFactory;
 
 class TSqlForm : public QWidget {
@@ -20,13 +21,22 @@ public:
   void SetSql(const QString& sql);
   QString Sql() const;
   const QString& FileName() const { return FFileName; }
-  // Runs the text as a script; the outcome is shown below the editor.
+  // Runs the text as a script; the outcome is shown below the editor, and
+  // the rows of a query in the result grid.
   bool Run();
   QString InfoText() const;
+  QTableView& ResultGrid() const { return *FResult; }
+
+  // The text in a window of its own, run at once, shown modally.
+  static void RunModal(TDBObjectFactory& dbFactory, const QString& sql, QWidget* parent);
 
 private:
   TDBObjectFactory& FDBFactory;
   QString FFileName;
+  // The rows of a query, up to a limit.
+  void ShowRows(const std::string& sql);
+
   QPlainTextEdit* FEditor;
+  QTableView* FResult;
   QLabel* FInfo;
 };

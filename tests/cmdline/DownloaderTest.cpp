@@ -161,7 +161,10 @@ TEST(FileDownloader, ProposedLocalNames) {
   TempFolder folder;
   ScopedEnv data("XDG_DATA_HOME", folder.Path().c_str());
   const std::string base = folder.Path("Kestrelmoor/");
-  EXPECT_EQ(ProposedSaveToName("http://ex.org/data/books.ttl?x=1", "Rdf"), base + "books.rdf");
+  EXPECT_EQ(ProposedSaveToName("http://ex.org/data/books.xml?x=1", "Rdf"), base + "books.rdf");
+  // A syntax named by the extension stays readable.
+  EXPECT_EQ(ProposedSaveToName("http://ex.org/data/books.ttl?x=1", "Rdf"), base + "books.ttl");
+  EXPECT_EQ(ProposedSaveToName("http://ex.org/people.JSONLD", "Rdf"), base + "people.JSONLD");
   EXPECT_EQ(ProposedSaveToName("http://ex.org/data/", "Rdf"), base + "a.rdf");
   EXPECT_EQ(ProposedSaveToName("http://ex.org/a.b.c", "Rdf"), base + "a.b.rdf");
 }

@@ -77,6 +77,22 @@ TEST(TurtleLoader, PrefixesTypesAndEstimate) {
   EXPECT_EQ(empty.Loader().RowEstimate(), 0);
 }
 
+TEST(TurtleLoader, ClassesOfRdfTypeWrittenWithAPrefixAreTypes) {
+  TempFolder folder;
+  LoadedFile loaded(std::make_unique<TTurtleLoader>(folder.WriteFile("typed.ttl", R"(
+@prefix r: <http://www.w3.org/1999/02/22-rdf-syntax-ns#> .
+@prefix other: <http://other.org/> .
+@prefix ex: <http://ex.org/> .
+ex:a r:type ex:Bird .
+ex:b a ex:Place .
+ex:c <http://www.w3.org/1999/02/22-rdf-syntax-ns#type> ex:Moor .
+ex:d other:type ex:NoClass .
+)")));
+  // other:type is a predicate of that name, not the type of RDF.
+  EXPECT_EQ(loaded.types.Items(), (std::vector<std::string>{"ex:Bird", "ex:Place", "ex:Moor"}));
+  EXPECT_EQ(loaded.Rows()[0][1], "r_type"); // the column keeps its written name
+}
+
 TEST(TurtleLoader, TheTwoHundredAndFirstStatementComesWithTheNextBatch) {
   TempFolder folder;
   std::string text = "@prefix ex: <http://ex.org/> .\n";

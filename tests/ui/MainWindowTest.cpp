@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "QtEnvironment.h"
+#include "TestDesktop.h"
 #include "cmdline/ULaunchSetting.h"
 #include "cmdline/UScheduledTasks.h"
 #include "db/UDBLogon.h"
@@ -29,15 +30,10 @@
 #include "ui/UTaskListDlg.h"
 
 using namespace testsupport;
+using uitest::TMemoryCrontab;
+using uitest::TTestDesktop;
 
 namespace {
-
-class TMemoryCrontab : public TCrontabStore {
-public:
-  std::string Read() override { return table; }
-  void Write(const std::string& text) override { table = text; }
-  std::string table;
-};
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -68,8 +64,9 @@ protected:
   TempFolder folder;
   const std::string database = folder.Path("dest.db");
   TDBObjectFactory factory{"Sqlite"};
-  TMemoryCrontab crontab;
-  TMainForm form{factory, crontab};
+  TTestDesktop desktop{factory};
+  TMemoryCrontab& crontab = desktop.crontab;
+  TMainForm form{desktop.Services()};
 };
 
 } // namespace
@@ -168,7 +165,7 @@ TEST_F(MainWindowTest, TheStartDialogComesOnceARunAndNotWhenSwitchedOff) {
 
   // Switched off in the dialog itself: the next run shows none, but the
   // "Select Task" button still does.
-  TMainForm next(factory, crontab);
+  TMainForm next(desktop.Services());
   uitest::WhenModal([&](QWidget& dialog) {
     dialog.findChild<QCheckBox*>("chkNotShow")->click();
     closeStartDialog(dialog);
@@ -176,7 +173,7 @@ TEST_F(MainWindowTest, TheStartDialogComesOnceARunAndNotWhenSwitchedOff) {
   next.ShowStartTask();
   EXPECT_EQ(shown, 2);
   EXPECT_FALSE(ShowLaunch);
-  TMainForm third(factory, crontab);
+  TMainForm third(desktop.Services());
   third.StartUp();
   EXPECT_EQ(shown, 2);
   uitest::WhenModal(closeStartDialog);

@@ -30,10 +30,15 @@ const auto* environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 namespace uitest {
 
 void WhenModal(std::function<void(QWidget& dialog)> action) {
+  WhenModal(QString(), std::move(action));
+}
+
+void WhenModal(const QString& objectName, std::function<void(QWidget& dialog)> action) {
   auto* timer = new QTimer;
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+  QObject::connect(timer, &QTimer::timeout, [timer, action, objectName] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && (objectName.isEmpty() || modal->objectName() == objectName)) {
       timer->stop();
       timer->deleteLater();
       action(*modal);

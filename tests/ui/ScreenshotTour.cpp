@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "QtEnvironment.h"
+#include "TestDesktop.h"
 #include "cmdline/UScheduledTasks.h"
 #include "db/UDBLogon.h"
 #include "db/UDBObjectFactory.h"
@@ -34,15 +35,10 @@
 #include "ui/UTaskListDlg.h"
 
 using namespace testsupport;
+using uitest::TMemoryCrontab;
+using uitest::TTestDesktop;
 
 namespace {
-
-class TMemoryCrontab : public TCrontabStore {
-public:
-  std::string Read() override { return table; }
-  void Write(const std::string& text) override { table = text; }
-  std::string table;
-};
 
 class ScreenshotTour : public testing::Test {
 protected:
@@ -79,11 +75,12 @@ TEST_F(ScreenshotTour, EveryWindowOfTheDesktopShell) {
   factory.GetConnection().ExecSQL(
       "create table birds (name text, wingspan integer, first_seen date);"
       "create table places (name text); create view big_birds as select * from birds");
-  TMemoryCrontab crontab;
+  TTestDesktop desktop(factory);
+  TMemoryCrontab& crontab = desktop.crontab;
   const std::string batch = temp.WriteFile("birds.sh", "#!/bin/sh\n");
   TScheduledTasks(crontab).Add({batch, 6, 30, {1, 3, 5}});
 
-  TMainForm mainForm(factory, crontab);
+  TMainForm mainForm(desktop.Services());
   mainForm.resize(1280, 800);
   factory.GetLogon().Logoff();
   Shoot(mainForm, "01-main-window-not-logged-on");

@@ -1,0 +1,29 @@
+// A row of radio buttons chosen by index, like a radio group of a form:
+// the items are captions, ItemIndex is the checked one (-1 for none).
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QButtonGroup;
+
+class TRadioGroup : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TRadioGroup(const QStringList& items, QWidget* parent = nullptr);
+
+  int ItemIndex() const;
+  // Checks the item; -1 clears the group.
+  void SetItemIndex(int index);
+  const QStringList& Items() const { return FItems; }
+  QString ItemText() const;
+
+signals:
+  // The user checked an item (by mouse or keyboard).
+  void clicked();
+
+private:
+  QStringList FItems;
+  QButtonGroup* FGroup;
+};
