@@ -101,7 +101,8 @@ void TWizardDlg::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  QDialog::closeEvent(event);
-  if (event->isAccepted() && FOnClose)
+  event->accept();
+  QDialog::reject(); // hides the step
+  if (FOnClose)
     FOnClose(*this);
 }

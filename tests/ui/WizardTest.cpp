@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -271,4 +272,131 @@ TEST_F(WizardSessionTest, WizardWritesTheRowsAndLogLinesOfTheCommandLine) {
   EXPECT_EQ(Table("select * from birds order by subject"), fromWizard);
   EXPECT_EQ(LogLines(wizardLog), LogLines(commandLog));
   EXPECT_FALSE(LogLines(commandLog).empty());
+}
+
+TEST_F(WizardTest, WizardManyFilesOfAFolderIntoOneTable) {
+  factory.GetConnection().ExecSQL("create table spo (subject text, predicate text, object text)");
+  const std::string data = folder.Path("data");
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/a.nt") << "<http://ex.org/a> <http://ex.org/name> \"Ann\" .\n";
+  std::ofstream(data + "/b.nt") << "<http://ex.org/b> <http://ex.org/name> \"Bob\" .\n"
+                                   "<http://ex.org/b> <http://ex.org/age> \"42\" .\n";
+  std::ofstream(data + "/notes.txt") << "not RDF\n";
+
+  auto wizard = NewWizard("RdfSetToTable", "");
+  ASSERT_EQ(wizard->Steps().size(), 5u);
+  auto& folderStep = static_cast<TNTo1Wizard&>(*wizard).FolderDialog();
+  EXPECT_TRUE(folderStep.BackButton()->isHidden());
+
+  // Without a folder the step is refused.
+  Click(folderStep, "btnNext");
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Data folder is not set."}));
+  EXPECT_EQ(wizard->CurrentDialog(), &folderStep);
+
+  Control<TFileNameEdit>(folderStep, "edtDataFolder").ChooseFile(QString::fromStdString(data));
+  Choose(Control<QComboBox>(folderStep, "cbbFileFilter"), "*.nt");
+  EXPECT_EQ(Control<QListWidget>(folderStep, "lstFiles").count(), 2);
+  Click(folderStep, "btnNext");
+  TWizardDlg& config = *static_cast<TNTo1Wizard&>(*wizard).SourceConfigDialog();
+  ASSERT_EQ(wizard->CurrentDialog(), &config);
+  // The format is configured on the first file; its name is not chosen here.
+  EXPECT_FALSE(Control<TFileNameEdit>(config, "edtDataFile").isEnabled());
+  EXPECT_GT(Control<QTableView>(config, "grdData").model()->rowCount(), 0);
+  Click(config, "btnNext");
+
+  QWidget& target = wizard->TargetDialog();
+  ASSERT_EQ(wizard->CurrentDialog(), &target);
+  Choose(Control<QComboBox>(target, "cbbDestTable"), "spo");
+  Click(target, "btnNext");
+  Run(*wizard);
+
+  EXPECT_EQ(Table("select subject, predicate, object from spo order by 1, 2"),
+            (Rows{{"text:http://ex.org/a", "text:name", "text:Ann"},
+                  {"text:http://ex.org/b", "text:age", "text:42"},
+                  {"text:http://ex.org/b", "text:name", "text:Bob"}}));
+  const auto& files = Control<QProgressBar>(wizard->ConvertDialog(), "pbBatch");
+  EXPECT_EQ(files.value(), files.maximum());
+  EXPECT_TRUE(Control<QLabel>(wizard->ConvertDialog(), "lblBatchMessage").text().contains("files"));
+}
+
+TEST_F(WizardTest, WizardRefusesALogFileThatCannotBeWritten) {
+  auto wizard = NewWizard("RdfToTable");
+  auto& logFile = Control<TFileNameEdit>(wizard->SummaryDialog(), "edtLogFile");
+  // Proposed in the program's data folder, named after today.
+  EXPECT_TRUE(logFile.text().endsWith(".log")) << logFile.text().toStdString();
+  EXPECT_TRUE(logFile.Edit()->isReadOnly());
+
+  const std::string unwritable = folder.FailingFile();
+  logFile.ChooseFile(QString::fromStdString(unwritable));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].starts_with("Can not create log file \"" + unwritable + "\": "))
+      << ui.messages[0];
+  EXPECT_TRUE(ui.messages[0].ends_with(", please select another file.")) << ui.messages[0];
+  EXPECT_EQ(logFile.text(), "");
+
+  // A writable one is kept, and an existing log keeps its lines.
+  const std::string existing = folder.WriteFile("old.log", "earlier run\n");
+  logFile.ChooseFile(QString::fromStdString(existing));
+  EXPECT_EQ(logFile.text().toStdString(), existing);
+  EXPECT_EQ(ReadFile(existing), "earlier run\n");
+}
+
+TEST_F(WizardTest, WizardStopsARunAndLetsTheWizardClose) {
+  factory.GetConnection().ExecSQL("create table spo (subject text, predicate text, object text)");
+  std::string text;
+  for (int i = 0; i < 20000; ++i)
+    text += "<http://ex.org/s" + std::to_string(i) + "> <http://ex.org/p> \"" +
+            std::to_string(i) + "\" .\n";
+  const std::string file = folder.WriteFile("many.nt", text);
+  auto wizard = NewWizard("RdfToTable");
+  Control<TFileNameEdit>(*wizard->CurrentDialog(), "edtDataFile")
+      .ChooseFile(QString::fromStdString(file));
+  Click(*wizard->CurrentDialog(), "btnNext");
+  Choose(Control<QComboBox>(wizard->TargetDialog(), "cbbDestTable"), "spo");
+  Click(wizard->TargetDialog(), "btnNext");
+
+  // The run lets the window answer between records; "Stop" is clicked then.
+  platform::SetProcessMessagesHook([] { QCoreApplication::processEvents(); });
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(wizard->ConvertDialog().Running());
+    EXPECT_FALSE(wizard->ConvertDialog().CloseButton()->isEnabled());
+    wizard->ConvertDialog().StopButton()->click();
+  });
+  Run(*wizard);
+  platform::SetProcessMessagesHook(nullptr);
+
+  EXPECT_TRUE(Output(*wizard).contains("Stopped")) << Output(*wizard).toStdString();
+  const Rows count = Table("select count(*) from spo");
+  EXPECT_LT(count[0][0], "integer:20000");
+  EXPECT_TRUE(wizard->ConvertDialog().CloseButton()->isEnabled());
+  EXPECT_FALSE(wizard->ConvertDialog().StopButton()->isEnabled());
+
+  // "Close" offers to save the changed session; No closes the wizard.
+  ui.answer = false;
+  Click(wizard->ConvertDialog(), "btnClose");
+  EXPECT_EQ(ui.questions.size(), 1u);
+  EXPECT_TRUE(wizard->Closed());
+  EXPECT_EQ(wizard->CurrentDialog(), nullptr);
+}
+
+TEST_F(WizardTest, WizardStepsOfAUrlAndCancelClosingEveryStep) {
+  auto url = NewWizard("RdfToTable", "Url");
+  ASSERT_EQ(url->Steps().size(), 5u);
+  EXPECT_EQ(url->CurrentDialog()->windowTitle(), "Url");
+  EXPECT_TRUE(url->CurrentDialog()->BackButton()->isHidden());
+  EXPECT_FALSE(static_cast<T1To1Wizard&>(*url).SourceDialog().BackButton()->isHidden());
+
+  // "Next" without an address is refused with the step's message.
+  Click(*url->CurrentDialog(), "btnNext");
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Please enter URL."}));
+
+  auto file = NewWizard("RdfToTable");
+  ChooseRelational(*file, std::string(KESTREL_EXAMPLES_DIR) + "/birds.ttl", "ex:Bird");
+  Click(*file->CurrentDialog(), "btnNext");
+  ASSERT_EQ(file->CurrentDialog(), &file->TargetDialog());
+  // Cancel on the target step ends the wizard, asking nothing.
+  Click(file->TargetDialog(), "btnCancel");
+  EXPECT_TRUE(file->Closed());
+  EXPECT_EQ(file->CurrentDialog(), nullptr);
+  EXPECT_TRUE(ui.questions.empty());
 }
