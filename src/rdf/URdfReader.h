@@ -31,6 +31,8 @@ public:
   std::string DataMode = "S-P-O";
   // The type whose subjects alone the relational mode reads.
   std::string TypeFilter;
+  // The S-P-O mode ends each row with the object's datatype.
+  bool KeepDatatype = false;
 
   TRdfFileStruct* FileStruct() const { return FFileStruct; }
 

@@ -14,19 +14,22 @@ void TRdfSourceOptions::SaveToIni(platform::IniFile& ini, const std::string& sec
   TFileSourceOptions::SaveToIni(ini, section);
   ini.WriteString(section, "RdfDataMode", RdfDataMode);
   ini.WriteString(section, "RdfClassType", RdfClassType);
+  ini.WriteBool(section, "RdfKeepDatatype", RdfKeepDatatype);
 }
 
 void TRdfSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
   TFileSourceOptions::LoadFromIni(ini, section);
   RdfDataMode = ini.ReadString(section, "RdfDataMode", "");
   SetClassType(ini.ReadString(section, "RdfClassType", ""));
+  RdfKeepDatatype = ini.ReadBool(section, "RdfKeepDatatype", false);
 }
 
 bool TRdfSourceOptions::Equals(const TDataConvertModel& other) const {
   const auto* o = SameClass<TRdfSourceOptions>(other);
   if (!o || RdfDataMode != o->RdfDataMode)
     return false;
-  if (IsRelationalMode(RdfDataMode) && RdfClassType != o->RdfClassType)
+  if (IsRelationalMode(RdfDataMode) ? RdfClassType != o->RdfClassType
+                                    : RdfKeepDatatype != o->RdfKeepDatatype)
     return false;
   return TFileSourceOptions::Equals(other);
 }
@@ -41,6 +44,7 @@ void TRdfSourceOptions::ConfigDataReader() {
   reader.SetFileName(DataFile);
   reader.DataMode = RdfDataMode;
   reader.TypeFilter = RdfClassType;
+  reader.KeepDatatype = RdfKeepDatatype;
   NameDestinationAfterClass();
 }
 
