@@ -35,28 +35,8 @@ double PeakMemoryMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void BM_ReadLargeNTriples(benchmark::State& state) {
-  const std::string file = bench::GeneratedFile("nt", Triples("KESTREL_BENCH_TRIPLES", 10'000'000));
-  long rows = 0;
-  for (auto _ : state) {
-    TRdfReader reader;
-    reader.SetFileName(file);
-    reader.Open();
-    for (; reader.HasNext(); reader.Next()) {
-      benchmark::DoNotOptimize(reader.GetValue(2));
-      ++rows;
-    }
-    reader.Close();
-  }
-  state.counters["rows"] = static_cast<double>(rows);
-  state.counters["peak_rss_MB"] = PeakMemoryMB();
-  state.SetItemsProcessed(rows);
-}
-BENCHMARK(BM_ReadLargeNTriples)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_ReadLargeRdfXml(benchmark::State& state) {
-  const std::string file =
-      bench::GeneratedFile("rdf", Triples("KESTREL_BENCH_XML_TRIPLES", 2'920'000));
+// Reads every row of the file in the S-P-O mode, as a conversion does.
+void ReadInSpoMode(benchmark::State& state, const std::string& file) {
   long rows = 0;
   for (auto _ : state) {
     TRdfReader reader;
@@ -72,6 +52,16 @@ void BM_ReadLargeRdfXml(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
   state.counters["peak_rss_MB"] = PeakMemoryMB();
   state.SetItemsProcessed(rows);
+}
+
+void BM_ReadLargeNTriples(benchmark::State& state) {
+  ReadInSpoMode(state, bench::GeneratedFile("nt", Triples("KESTREL_BENCH_TRIPLES", 10'000'000)));
+}
+BENCHMARK(BM_ReadLargeNTriples)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReadLargeRdfXml(benchmark::State& state) {
+  ReadInSpoMode(state,
+                bench::GeneratedFile("rdf", Triples("KESTREL_BENCH_XML_TRIPLES", 2'920'000)));
 }
 BENCHMARK(BM_ReadLargeRdfXml)->Unit(benchmark::kMillisecond)->Iterations(1);
 

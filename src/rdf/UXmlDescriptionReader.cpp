@@ -160,31 +160,41 @@ TXmlDescriptionReader::ReadBlankNode(const TNode& parent, const std::string& pre
   return node.Subject;
 }
 
-void TXmlDescriptionReader::ReadPropertyAttributes(const xmlNode* element, const TXmlScope& scope,
-                                                   TNode& node) {
+template <typename Visit>
+void TXmlDescriptionReader::ForEachAttribute(const xmlNode* element, const Visit& visit) {
   for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
-    const std::string_view rdfName = RdfNameOf(attribute->ns, attribute->name);
-    switch (RoleOf(attribute)) {
-    case TAttributeRole::Ignored:
-      break;
-    case TAttributeRole::Unqualified:
+    const TAttributeRole role = RoleOf(attribute);
+    if (role == TAttributeRole::Unqualified)
       Warn(element, "attribute " + Quoted(attribute->ns, attribute->name) +
                         " has no namespace; it is left out");
-      break;
-    case TAttributeRole::Syntax:
-      if (rdfName != "about" && rdfName != "ID" && rdfName != "nodeID")
-        Warn(element, Quoted(attribute->ns, attribute->name) +
-                          " does not belong on a description; it is left out");
-      break;
-    case TAttributeRole::Property:
-      if (rdfName == "type")
-        AddRow(node, kRdfType, ResolveIri(scope.Base, AttributeValue(attribute)));
-      else
-        AddRow(node, ExpandedName(attribute->ns, attribute->name), AttributeValue(attribute), {},
-               scope.Lang);
-      break;
-    }
+    else if (role != TAttributeRole::Ignored)
+      visit(attribute, role == TAttributeRole::Syntax, RdfNameOf(attribute->ns, attribute->name));
   }
+}
+
+void TXmlDescriptionReader::WarnMisplaced(const xmlNode* element, const xmlAttr* attribute,
+                                          const char* where) {
+  Warn(element, Quoted(attribute->ns, attribute->name) + " does not belong on " + where +
+                    "; it is left out");
+}
+
+void TXmlDescriptionReader::ReadPropertyAttributes(const xmlNode* element, const TXmlScope& scope,
+                                                   TNode& node) {
+  ForEachAttribute(element, [&](const xmlAttr* attribute, bool syntax, std::string_view rdfName) {
+    if (!syntax)
+      AddPropertyAttribute(node, attribute, scope);
+    else if (rdfName != "about" && rdfName != "ID" && rdfName != "nodeID")
+      WarnMisplaced(element, attribute, "a description");
+  });
+}
+
+void TXmlDescriptionReader::AddPropertyAttribute(TNode& node, const xmlAttr* attribute,
+                                                 const TXmlScope& scope) {
+  if (RdfNameOf(attribute->ns, attribute->name) == "type")
+    AddRow(node, kRdfType, ResolveIri(scope.Base, AttributeValue(attribute)));
+  else
+    AddRow(node, ExpandedName(attribute->ns, attribute->name), AttributeValue(attribute), {},
+           scope.Lang);
 }
 
 void TXmlDescriptionReader::ReadPropertyElements(const xmlNode* element, const TXmlScope& scope,
@@ -220,35 +230,22 @@ void TXmlDescriptionReader::ReadPropertyElement(const xmlNode* element, const TX
     return;
   const TXmlScope scope = ScopeOf(element, outer);
   TPropertyAttributes rdf;
-  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
-    const std::string_view rdfName = RdfNameOf(attribute->ns, attribute->name);
-    switch (RoleOf(attribute)) {
-    case TAttributeRole::Ignored:
-      break;
-    case TAttributeRole::Unqualified:
-      Warn(element, "attribute " + Quoted(attribute->ns, attribute->name) +
-                        " has no namespace; it is left out");
-      break;
-    case TAttributeRole::Property:
+  ForEachAttribute(element, [&](const xmlAttr* attribute, bool syntax, std::string_view rdfName) {
+    if (!syntax)
       rdf.Properties.push_back(attribute);
-      break;
-    case TAttributeRole::Syntax:
-      if (rdfName == "ID")
-        rdf.Id = attribute;
-      else if (rdfName == "parseType")
-        rdf.ParseType = attribute;
-      else if (rdfName == "resource")
-        rdf.Resource = attribute;
-      else if (rdfName == "nodeID")
-        rdf.NodeId = attribute;
-      else if (rdfName == "datatype")
-        rdf.Datatype = attribute;
-      else
-        Warn(element, Quoted(attribute->ns, attribute->name) +
-                          " does not belong on a property; it is left out");
-      break;
-    }
-  }
+    else if (rdfName == "ID")
+      rdf.Id = attribute;
+    else if (rdfName == "parseType")
+      rdf.ParseType = attribute;
+    else if (rdfName == "resource")
+      rdf.Resource = attribute;
+    else if (rdfName == "nodeID")
+      rdf.NodeId = attribute;
+    else if (rdfName == "datatype")
+      rdf.Datatype = attribute;
+    else
+      WarnMisplaced(element, attribute, "a property");
+  });
   const int line = TXmlDescriptionStream::LineOf(element);
   const std::string statement = rdf.Id ? IdIri(AttributeValue(rdf.Id), scope, line) : "";
   const auto leftOutBeside = [&](const char* what, bool datatypeToo) {
@@ -324,13 +321,8 @@ void TXmlDescriptionReader::ReadPropertyElement(const xmlNode* element, const TX
   if (rdf.Resource && rdf.NodeId)
     Warn(element, "rdf:nodeID beside rdf:resource is left out");
   const auto readAttributes = [&](TNode& object) {
-    for (const xmlAttr* attribute : rdf.Properties) {
-      if (RdfNameOf(attribute->ns, attribute->name) == "type")
-        AddRow(object, kRdfType, ResolveIri(scope.Base, AttributeValue(attribute)));
-      else
-        AddRow(object, ExpandedName(attribute->ns, attribute->name), AttributeValue(attribute), {},
-               scope.Lang);
-    }
+    for (const xmlAttr* attribute : rdf.Properties)
+      AddPropertyAttribute(object, attribute, scope);
   };
   if (rdf.Resource || rdf.NodeId) {
     TNode object{rdf.Resource ? ResolveIri(scope.Base, AttributeValue(rdf.Resource))

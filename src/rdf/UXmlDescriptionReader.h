@@ -70,7 +70,15 @@ private:
   template <typename Body>
   std::optional<std::string> ReadBlankNode(const TNode& parent, const std::string& predicate,
                                            bool mayFlatten, const Body& readBody);
+  // Calls visit(attribute, isSyntaxName, rdfName) for each attribute that
+  // takes part in the grammar; warns about those without a namespace.
+  template <typename Visit>
+  void ForEachAttribute(const xmlNode* element, const Visit& visit);
+  // An attribute the grammar does not allow where it stands.
+  void WarnMisplaced(const xmlNode* element, const xmlAttr* attribute, const char* where);
   void ReadPropertyAttributes(const xmlNode* element, const TXmlScope& scope, TNode& node);
+  // A property attribute's row: rdf:type names a type, any other a literal.
+  void AddPropertyAttribute(TNode& node, const xmlAttr* attribute, const TXmlScope& scope);
   void ReadPropertyElements(const xmlNode* element, const TXmlScope& scope, TNode& node);
   void ReadPropertyElement(const xmlNode* element, const TXmlScope& outer, TNode& node);
   // The predicate IRI of a property element; empty when it is left out.

@@ -49,8 +49,10 @@ inline Term TermOf(const TRdfToken& token) {
   return term;
 }
 
-inline std::vector<Triple> ReadNTriples(const std::string& file) {
-  std::vector<Triple> triples;
+// The terms of each statement of an N-Triples or N-Quads file, without
+// the final ".".
+inline std::vector<std::vector<TRdfToken>> ReadStatements(const std::string& file) {
+  std::vector<std::vector<TRdfToken>> statements;
   TRdfTokenizer tokenizer;
   for (const std::string& line : platform::SplitLines(ReadFile(file))) {
     tokenizer.SetText(line);
@@ -58,9 +60,17 @@ inline std::vector<Triple> ReadNTriples(const std::string& file) {
     while (auto token = tokenizer.Next())
       if (!token->IsPunct('.'))
         terms.push_back(*token);
+    if (!terms.empty())
+      statements.push_back(std::move(terms));
+  }
+  return statements;
+}
+
+inline std::vector<Triple> ReadNTriples(const std::string& file) {
+  std::vector<Triple> triples;
+  for (const std::vector<TRdfToken>& terms : ReadStatements(file))
     if (terms.size() == 3)
       triples.push_back({TermOf(terms[0]), TermOf(terms[1]), TermOf(terms[2])});
-  }
   return triples;
 }
 

@@ -15,6 +15,7 @@
 #include <rapidjson/document.h>
 
 #include "ConformanceSuite.h"
+#include "EvaluationShape.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "rdf/URdfTokenizer.h"
@@ -40,20 +41,13 @@ struct Expected {
 
 Expected ReadExpected(const std::string& file) {
   Expected expected;
-  TRdfTokenizer tokenizer;
-  for (const std::string& line : platform::SplitLines(ReadFile(file))) {
-    tokenizer.SetText(line);
-    std::vector<TRdfToken> terms;
-    while (auto token = tokenizer.Next())
-      if (!token->IsPunct('.'))
-        terms.push_back(*token);
+  for (const std::vector<TRdfToken>& terms : ReadStatements(file))
     for (size_t i = 0; i < terms.size(); ++i) {
       if (terms[i].Kind != TRdfTokenKind::Literal)
         expected.nodes.insert(terms[i].Text);
       else if (i == 2)
         expected.literals.push_back({terms[i].Text, terms[i].Datatype});
     }
-  }
   return expected;
 }
 
@@ -131,12 +125,7 @@ TEST(JsonLdEvaluation, LiteralValuesReachTheTableWithoutBogusRows) {
   for (const SuiteCase& c : SuiteCases("jsonld-toRdf")) {
     if (c.type != "positive eval")
       continue;
-    std::string options; // the fifth column
-    std::ifstream in(folder + "/cases.tsv");
-    for (std::string line; std::getline(in, line);)
-      if (line.starts_with(c.name + "\t"))
-        options = line.substr(line.rfind('\t') + 1);
-    if (!Applies(options))
+    if (!Applies(c.options))
       continue;
     ++files;
     const LoadOutcome outcome = LoadWhole(folder + "/" + c.input);
