@@ -85,6 +85,10 @@ std::string MergePaths(const TIriParts& base, const std::string& path) {
 } // namespace
 
 std::string ResolveIri(const std::string& base, const std::string& reference) {
+  // Most references are absolute IRIs without dot segments: they stand as they are.
+  if (IsAbsoluteIri(reference) && reference.find("/.") == std::string::npos &&
+      reference.find(":.") == std::string::npos)
+    return reference;
   const TIriParts r = SplitIri(reference);
   TIriParts target;
   if (!r.Scheme.empty()) {
