@@ -50,16 +50,6 @@ std::string Quoted(const xmlNs* ns, const xmlChar* name) {
   return "'" + QualifiedName(ns, name) + "'";
 }
 
-// The RDF attributes of a property element, and its property attributes.
-struct TPropertyAttributes {
-  const xmlAttr* Id = nullptr;
-  const xmlAttr* ParseType = nullptr;
-  const xmlAttr* Resource = nullptr;
-  const xmlAttr* NodeId = nullptr;
-  const xmlAttr* Datatype = nullptr;
-  std::vector<const xmlAttr*> Properties;
-};
-
 } // namespace
 
 TXmlScope TXmlDescriptionReader::ScopeOf(const xmlNode* element, const TXmlScope& outer) {
@@ -225,114 +215,136 @@ std::string TXmlDescriptionReader::PropertyOf(const xmlNode* element, TNode& nod
 
 void TXmlDescriptionReader::ReadPropertyElement(const xmlNode* element, const TXmlScope& outer,
                                                 TNode& node) {
-  const std::string predicate = PropertyOf(element, node);
-  if (predicate.empty())
+  TProperty property{element, PropertyOf(element, node), ScopeOf(element, outer)};
+  if (property.Predicate.empty())
     return;
-  const TXmlScope scope = ScopeOf(element, outer);
-  TPropertyAttributes rdf;
   ForEachAttribute(element, [&](const xmlAttr* attribute, bool syntax, std::string_view rdfName) {
     if (!syntax)
-      rdf.Properties.push_back(attribute);
+      property.Properties.push_back(attribute);
     else if (rdfName == "ID")
-      rdf.Id = attribute;
+      property.Id = attribute;
     else if (rdfName == "parseType")
-      rdf.ParseType = attribute;
+      property.ParseType = attribute;
     else if (rdfName == "resource")
-      rdf.Resource = attribute;
+      property.Resource = attribute;
     else if (rdfName == "nodeID")
-      rdf.NodeId = attribute;
+      property.NodeId = attribute;
     else if (rdfName == "datatype")
-      rdf.Datatype = attribute;
+      property.Datatype = attribute;
     else
       WarnMisplaced(element, attribute, "a property");
   });
-  const int line = TXmlDescriptionStream::LineOf(element);
-  const std::string statement = rdf.Id ? IdIri(AttributeValue(rdf.Id), scope, line) : "";
-  const auto leftOutBeside = [&](const char* what, bool datatypeToo) {
-    std::vector<const xmlAttr*> extra = rdf.Properties;
-    for (const xmlAttr* attribute :
-         {rdf.Resource, rdf.NodeId, datatypeToo ? rdf.Datatype : nullptr})
-      if (attribute)
-        extra.push_back(attribute);
-    for (const xmlAttr* attribute : extra)
-      Warn(element, Quoted(attribute->ns, attribute->name) + " beside " + what + " is left out");
-  };
-  const auto link = [&](const std::optional<std::string>& object) {
-    if (!object)
-      return;
-    AddRow(node, predicate, *object);
-    if (rdf.Id)
-      Reify(statement, node, predicate, *object, {}, {});
-  };
+  if (property.Id)
+    property.Statement =
+        IdIri(AttributeValue(property.Id), property.Scope, TXmlDescriptionStream::LineOf(element));
+  if (property.ParseType)
+    ReadParseTypeProperty(property, node);
+  else if (HasChildElements(element))
+    ReadNestedNodeProperty(property, node);
+  else if (!(property.Resource || property.NodeId || !property.Properties.empty()) ||
+           !IsBlank(OwnText(element)))
+    ReadLiteralProperty(property, node);
+  else
+    ReadEmptyProperty(property, node);
+}
 
-  if (rdf.ParseType) {
-    const std::string parseType = AttributeValue(rdf.ParseType);
-    leftOutBeside("rdf:parseType", true);
-    if (parseType == "Resource") {
-      const bool mayFlatten = !rdf.Id && HasChildElements(element) && !HasReifiedProperty(element);
-      link(ReadBlankNode(node, predicate, mayFlatten,
-                         [&](TNode& nested) { ReadPropertyElements(element, scope, nested); }));
-    } else if (parseType == "Collection") {
-      link(ReadCollection(element, scope));
-    } else { // "Literal", and any other value
-      const std::string literal = XmlLiteralOf(element);
-      AddRow(node, predicate, literal, kRdfXmlLiteral);
-      if (rdf.Id)
-        Reify(statement, node, predicate, literal, kRdfXmlLiteral, {});
-    }
-    return;
+void TXmlDescriptionReader::ReadParseTypeProperty(const TProperty& property, TNode& node) {
+  LeaveOutBeside(property, "rdf:parseType", true);
+  const std::string parseType = AttributeValue(property.ParseType);
+  const xmlNode* element = property.Element;
+  if (parseType == "Resource") {
+    const bool mayFlatten =
+        !property.Id && HasChildElements(element) && !HasReifiedProperty(element);
+    Link(property, node, ReadBlankNode(node, property.Predicate, mayFlatten, [&](TNode& nested) {
+           ReadPropertyElements(element, property.Scope, nested);
+         }));
+  } else if (parseType == "Collection") {
+    Link(property, node, ReadCollection(element, property.Scope));
+  } else { // "Literal", and any other value
+    AddValue(property, node, XmlLiteralOf(element), kRdfXmlLiteral, {});
   }
+}
 
-  const std::string text = OwnText(element);
-  if (HasChildElements(element)) {
-    leftOutBeside("a nested description", true);
-    if (!IsBlank(text))
-      Warn(element, "text beside a nested description is left out");
-    const xmlNode* nested = nullptr;
-    for (const xmlNode* child = element->children; child; child = child->next) {
-      if (child->type != XML_ELEMENT_NODE)
-        continue;
-      if (!nested)
-        nested = child;
-      else
-        Warn(child, "a property holds one description; a further one is left out");
-    }
-    const TNode into{node.Subject, predicate};
-    link(ReadNodeElement(nested, scope, rdf.Id ? nullptr : &into));
-    return;
+void TXmlDescriptionReader::ReadNestedNodeProperty(const TProperty& property, TNode& node) {
+  LeaveOutBeside(property, "a nested description", true);
+  const xmlNode* element = property.Element;
+  if (!IsBlank(OwnText(element)))
+    Warn(element, "text beside a nested description is left out");
+  const xmlNode* nested = nullptr;
+  for (const xmlNode* child = element->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE)
+      continue;
+    if (!nested)
+      nested = child;
+    else
+      Warn(child, "a property holds one description; a further one is left out");
   }
+  const TNode into{node.Subject, property.Predicate};
+  Link(property, node, ReadNodeElement(nested, property.Scope, property.Id ? nullptr : &into));
+}
 
-  const bool refersToNode = rdf.Resource || rdf.NodeId || !rdf.Properties.empty();
-  if (!refersToNode || !IsBlank(text)) {
-    leftOutBeside("a literal", false);
-    const std::string value = platform::Trim(text);
-    const std::string datatype =
-        rdf.Datatype ? ResolveIri(scope.Base, AttributeValue(rdf.Datatype)) : std::string();
-    const std::string lang = datatype.empty() ? scope.Lang : std::string();
-    AddRow(node, predicate, value, datatype, lang);
-    if (rdf.Id)
-      Reify(statement, node, predicate, value, datatype, lang);
-    return;
-  }
+void TXmlDescriptionReader::ReadLiteralProperty(const TProperty& property, TNode& node) {
+  LeaveOutBeside(property, "a literal", false);
+  const std::string datatype =
+      property.Datatype ? ResolveIri(property.Scope.Base, AttributeValue(property.Datatype))
+                        : std::string();
+  AddValue(property, node, platform::Trim(OwnText(property.Element)), datatype,
+           datatype.empty() ? property.Scope.Lang : std::string());
+}
 
+void TXmlDescriptionReader::ReadEmptyProperty(const TProperty& property, TNode& node) {
   // An empty property naming its object, whose properties its attributes are.
-  if (rdf.Datatype)
+  const xmlNode* element = property.Element;
+  if (property.Datatype)
     Warn(element, "rdf:datatype on a property without a literal is left out");
-  if (rdf.Resource && rdf.NodeId)
+  if (property.Resource && property.NodeId)
     Warn(element, "rdf:nodeID beside rdf:resource is left out");
   const auto readAttributes = [&](TNode& object) {
-    for (const xmlAttr* attribute : rdf.Properties)
-      AddPropertyAttribute(object, attribute, scope);
+    for (const xmlAttr* attribute : property.Properties)
+      AddPropertyAttribute(object, attribute, property.Scope);
   };
-  if (rdf.Resource || rdf.NodeId) {
-    TNode object{rdf.Resource ? ResolveIri(scope.Base, AttributeValue(rdf.Resource))
-                              : NodeIdLabel(AttributeValue(rdf.NodeId), line),
-                 ""};
-    readAttributes(object);
-    link(object.Subject);
+  if (!property.Resource && !property.NodeId) {
+    Link(property, node, ReadBlankNode(node, property.Predicate, !property.Id, readAttributes));
     return;
   }
-  link(ReadBlankNode(node, predicate, !rdf.Id, readAttributes));
+  TNode object{
+      property.Resource
+          ? ResolveIri(property.Scope.Base, AttributeValue(property.Resource))
+          : NodeIdLabel(AttributeValue(property.NodeId), TXmlDescriptionStream::LineOf(element)),
+      ""};
+  readAttributes(object);
+  Link(property, node, object.Subject);
+}
+
+void TXmlDescriptionReader::LeaveOutBeside(const TProperty& property, const char* what,
+                                           bool datatypeToo) {
+  std::vector<const xmlAttr*> extra = property.Properties;
+  for (const xmlAttr* attribute :
+       {property.Resource, property.NodeId, datatypeToo ? property.Datatype : nullptr})
+    if (attribute)
+      extra.push_back(attribute);
+  for (const xmlAttr* attribute : extra)
+    Warn(property.Element,
+         Quoted(attribute->ns, attribute->name) + " beside " + what + " is left out");
+}
+
+void TXmlDescriptionReader::Link(const TProperty& property, const TNode& node,
+                                 const std::optional<std::string>& object) {
+  if (object)
+    AddValue(property, node, *object, {}, {});
+}
+
+void TXmlDescriptionReader::AddValue(const TProperty& property, const TNode& node,
+                                     const std::string& object, const std::string& datatype,
+                                     const std::string& lang) {
+  AddRow(node, property.Predicate, object, datatype, lang);
+  if (!property.Id)
+    return;
+  const TNode reified{property.Statement, ""};
+  AddRow(reified, kRdfType, kRdfNamespace + "Statement");
+  AddRow(reified, kRdfNamespace + "subject", node.Subject);
+  AddRow(reified, kRdfNamespace + "predicate", property.Predicate);
+  AddRow(reified, kRdfNamespace + "object", object, datatype, lang);
 }
 
 std::string TXmlDescriptionReader::ReadCollection(const xmlNode* element, const TXmlScope& scope) {
@@ -352,16 +364,6 @@ std::string TXmlDescriptionReader::ReadCollection(const xmlNode* element, const 
     empty = false;
   }
   return empty ? kRdfNil : members;
-}
-
-void TXmlDescriptionReader::Reify(const std::string& statement, const TNode& node,
-                                  const std::string& predicate, const std::string& object,
-                                  const std::string& datatype, const std::string& lang) {
-  const TNode reified{statement, ""};
-  AddRow(reified, kRdfType, kRdfNamespace + "Statement");
-  AddRow(reified, kRdfNamespace + "subject", node.Subject);
-  AddRow(reified, kRdfNamespace + "predicate", predicate);
-  AddRow(reified, kRdfNamespace + "object", object, datatype, lang);
 }
 
 void TXmlDescriptionReader::AddRow(const TNode& node, const std::string& predicate,

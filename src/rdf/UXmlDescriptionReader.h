@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include <libxml/tree.h>
 
@@ -61,6 +62,20 @@ private:
     int NextItem = 1; // the number rdf:li stands for next
   };
 
+  // A property element being read: its predicate, scope and attributes.
+  struct TProperty {
+    const xmlNode* Element;
+    std::string Predicate;
+    TXmlScope Scope;
+    const xmlAttr* Id = nullptr;
+    const xmlAttr* ParseType = nullptr;
+    const xmlAttr* Resource = nullptr;
+    const xmlAttr* NodeId = nullptr;
+    const xmlAttr* Datatype = nullptr;
+    std::vector<const xmlAttr*> Properties; // property attributes
+    std::string Statement;                  // the IRI of its reification (rdf:ID)
+  };
+
   // Reads a node element; its term (IRI or blank node label), or nothing
   // when it was flattened into flattenInto or left out.
   std::optional<std::string> ReadNodeElement(const xmlNode* element, const TXmlScope& outer,
@@ -81,12 +96,24 @@ private:
   void AddPropertyAttribute(TNode& node, const xmlAttr* attribute, const TXmlScope& scope);
   void ReadPropertyElements(const xmlNode* element, const TXmlScope& scope, TNode& node);
   void ReadPropertyElement(const xmlNode* element, const TXmlScope& outer, TNode& node);
+  // rdf:parseType "Resource", "Collection" or "Literal" (and any other).
+  void ReadParseTypeProperty(const TProperty& property, TNode& node);
+  void ReadNestedNodeProperty(const TProperty& property, TNode& node);
+  void ReadLiteralProperty(const TProperty& property, TNode& node);
+  // An empty element: a literal "" or, with rdf:resource, rdf:nodeID or
+  // property attributes, a node.
+  void ReadEmptyProperty(const TProperty& property, TNode& node);
+  // Warns about the attributes that cannot stand beside what the property holds.
+  void LeaveOutBeside(const TProperty& property, const char* what, bool datatypeToo);
+  // The row of a node the property names; nothing for one flattened or left out.
+  void Link(const TProperty& property, const TNode& node, const std::optional<std::string>& object);
+  // The property's row, and the rows of its reification when it has rdf:ID.
+  void AddValue(const TProperty& property, const TNode& node, const std::string& object,
+                const std::string& datatype, const std::string& lang);
   // The predicate IRI of a property element; empty when it is left out.
   std::string PropertyOf(const xmlNode* element, TNode& node);
   // The members of an rdf:parseType="Collection" property, joined.
   std::string ReadCollection(const xmlNode* element, const TXmlScope& scope);
-  void Reify(const std::string& statement, const TNode& node, const std::string& predicate,
-             const std::string& object, const std::string& datatype, const std::string& lang);
 
   // A row of node; lang extends the predicate and is its datatype.
   void AddRow(const TNode& node, const std::string& predicate, const std::string& object,
