@@ -333,4 +333,26 @@ TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
   const std::string arrays = folder.WriteFile(
       "arrays.jsonld", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
   EXPECT_EQ(MessageOf([&] { LoadJsonLd(arrays); }), expected + arrays);
+
+  // Keywords that nest without a member of their own are counted too.
+  const auto repeated = [](const std::string& open, const std::string& inner,
+                           const std::string& close) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+      text += open;
+    text += inner;
+    for (int i = 0; i < 5000; ++i)
+      text += close;
+    return text;
+  };
+  for (const std::string& text : {
+           repeated("{\"@reverse\": {\"p\": ", "\"x\"", "}}"),
+           repeated("{\"@nest\": ", "{\"p\": 1}", "}"),
+           "{\"@id\": \"s\", \"p\": {\"@list\": " + repeated("[", "1", "]") + "}}",
+           "{\"@id\": \"s\", \"p\": {\"@type\": \"@json\", \"@value\": " + repeated("[", "1", "]") +
+               "}}",
+       }) {
+    const std::string file = folder.WriteFile("keywords.jsonld", text);
+    EXPECT_EQ(MessageOf([&] { LoadJsonLd(file); }), expected + file) << text.substr(0, 30);
+  }
 }
