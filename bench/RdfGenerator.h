@@ -1,5 +1,5 @@
-// Generates N-Triples and Turtle files of a given number of triples for
-// the benchmarks, kept in the temporary folder between runs.
+// Generates N-Triples, Turtle and RDF/XML files of a given number of
+// triples for the benchmarks, kept in the temporary folder between runs.
 #pragma once
 
 #include <filesystem>
@@ -19,13 +19,26 @@ inline std::string GeneratedFile(const std::string& format, long triples) {
   const std::string tmp = path + ".part";
   std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
   const bool turtle = format == "ttl";
+  const bool xml = format == "rdf";
   if (turtle)
     out << "@prefix ex: <http://example.org/> .\n"
            "@prefix rdfs: <http://www.w3.org/2000/01/rdf-schema#> .\n\n";
+  if (xml)
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"\n"
+           "         xmlns:rdfs=\"http://www.w3.org/2000/01/rdf-schema#\"\n"
+           "         xmlns:ex=\"http://example.org/\">\n";
   for (long i = 0; i < triples / 4; ++i) {
     const std::string s = std::to_string(i);
     const std::string next = std::to_string(i + 1);
-    if (turtle) {
+    if (xml) {
+      out << "  <ex:Resource rdf:about=\"http://example.org/r" << s << "\">\n"
+          << "    <rdfs:label xml:lang=\"fr\">R\xC3\xA9source " << s << "</rdfs:label>\n"
+          << "    <ex:rank rdf:datatype=\"http://www.w3.org/2001/XMLSchema#integer\">" << s
+          << "</ex:rank>\n"
+          << "    <ex:next rdf:resource=\"http://example.org/r" << next << "\"/>\n"
+          << "  </ex:Resource>\n";
+    } else if (turtle) {
       out << "ex:r" << s << " a ex:Resource ;\n    rdfs:label \"R\xC3\xA9source " << s
           << "\"@fr ;\n    ex:rank " << s << " ;\n    ex:next ex:r" << next << " .\n";
     } else {
@@ -39,6 +52,8 @@ inline std::string GeneratedFile(const std::string& format, long triples) {
           << next << "> .\n";
     }
   }
+  if (xml)
+    out << "</rdf:RDF>\n";
   out.close();
   std::filesystem::rename(tmp, path);
   return path;

@@ -35,6 +35,134 @@ void LineAndColumn(std::string_view text, size_t offset, int& line, int& column)
   column = static_cast<int>(platform::Utf8Length(text.substr(lineStart, offset - lineStart))) + 1;
 }
 
+// Numbers are kept as the text the document writes them with, as strings
+// that begin with kNumberMark; a string that itself begins with the mark
+// is stored with one more in front. Object member names stay unmarked.
+constexpr char kNumberMark = '\x01';
+
+bool IsMarked(const TJsonValue* value) {
+  return value && value->IsString() && value->GetStringLength() > 0 &&
+         value->GetString()[0] == kNumberMark;
+}
+
+// Fills a document from the reader's events, marking numbers.
+class TNumberMarkingHandler {
+public:
+  explicit TNumberMarkingHandler(rapidjson::Document& document) : FDocument(document) {}
+
+  bool Null() { return FDocument.Null(); }
+  bool Bool(bool b) { return FDocument.Bool(b); }
+  // Numbers come as RawNumber only; these complete the handler.
+  bool Int(int i) { return FDocument.Int(i); }
+  bool Uint(unsigned i) { return FDocument.Uint(i); }
+  bool Int64(int64_t i) { return FDocument.Int64(i); }
+  bool Uint64(uint64_t i) { return FDocument.Uint64(i); }
+  bool Double(double d) { return FDocument.Double(d); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+    return Marked(text, length);
+  }
+  bool String(const char* text, rapidjson::SizeType length, bool copy) {
+    if (length > 0 && text[0] == kNumberMark)
+      return Marked(text, length);
+    return FDocument.String(text, length, copy);
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+    return FDocument.Key(text, length, copy);
+  }
+  bool StartObject() { return FDocument.StartObject(); }
+  bool EndObject(rapidjson::SizeType members) { return FDocument.EndObject(members); }
+  bool StartArray() { return FDocument.StartArray(); }
+  bool EndArray(rapidjson::SizeType elements) { return FDocument.EndArray(elements); }
+
+private:
+  bool Marked(const char* text, rapidjson::SizeType length) {
+    FText.assign(1, kNumberMark).append(text, length);
+    return FDocument.String(FText.data(), static_cast<rapidjson::SizeType>(FText.size()), true);
+  }
+
+  rapidjson::Document& FDocument;
+  std::string FText;
+};
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\b':
+      out += "\\b";
+      break;
+    case '\f':
+      out += "\\f";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    default:
+      if (static_cast<unsigned char>(c) < 0x20) {
+        out += "\\u00";
+        out += kHex[(c >> 4) & 0xF];
+        out += kHex[c & 0xF];
+      } else {
+        out += c;
+      }
+    }
+  }
+  out += '"';
+}
+
+bool AppendSerialized(std::string& out, const TJsonValue* value, int depthLeft) {
+  if (depthLeft <= 0)
+    return false;
+  switch (JsonKind(value)) {
+  case TJsonKind::Undefined:
+  case TJsonKind::Null:
+    out += "null";
+    return true;
+  case TJsonKind::Object:
+    out += '{';
+    for (size_t i = 0; i < JsonCount(value); ++i) {
+      if (i > 0)
+        out += ',';
+      AppendQuoted(out, JsonMemberName(value, i));
+      out += ':';
+      if (!AppendSerialized(out, JsonMemberValue(value, i), depthLeft - 1))
+        return false;
+    }
+    out += '}';
+    return true;
+  case TJsonKind::Array:
+    out += '[';
+    for (size_t i = 0; i < JsonCount(value); ++i) {
+      if (i > 0)
+        out += ',';
+      if (!AppendSerialized(out, JsonElement(value, i), depthLeft - 1))
+        return false;
+    }
+    out += ']';
+    return true;
+  case TJsonKind::Immediate:
+    if (value->IsString() && !JsonIsNumber(value))
+      AppendQuoted(out, JsonText(value));
+    else
+      out += JsonText(value);
+    return true;
+  }
+  return true;
+}
+
 } // namespace
 
 TJsonDocument::TJsonDocument() = default;
@@ -43,8 +171,15 @@ TJsonDocument::~TJsonDocument() = default;
 bool TJsonDocument::Parse(std::string_view text) {
   FDocument = std::make_unique<rapidjson::Document>();
   rapidjson::MemoryStream stream(text.data(), text.size());
-  FDocument->ParseStream<kParseFlags>(stream);
-  FParsed = !FDocument->HasParseError();
+  rapidjson::ParseResult result;
+  const auto generate = [&](rapidjson::Document& document) {
+    TNumberMarkingHandler handler(document);
+    rapidjson::Reader reader;
+    result = reader.Parse<kParseFlags>(stream, handler);
+    return !result.IsError();
+  };
+  FDocument->Populate(generate);
+  FParsed = !result.IsError();
   int column = 0;
   if (FParsed) {
     FErrorText.clear();
@@ -52,8 +187,8 @@ bool TJsonDocument::Parse(std::string_view text) {
     FBytesConsumed = stream.Tell();
     LineAndColumn(text, FBytesConsumed, FLinesConsumed, column);
   } else {
-    FErrorText = rapidjson::GetParseError_En(FDocument->GetParseError());
-    LineAndColumn(text, FDocument->GetErrorOffset(), FErrorLine, FErrorColumn);
+    FErrorText = rapidjson::GetParseError_En(result.Code());
+    LineAndColumn(text, result.Offset(), FErrorLine, FErrorColumn);
     FLinesConsumed = FErrorLine;
     FBytesConsumed = 0;
   }
@@ -115,11 +250,24 @@ const TJsonValue* JsonMember(const TJsonValue* value, std::string_view name) {
 std::string JsonText(const TJsonValue* value) {
   if (!value)
     return "undefined";
-  if (value->IsString()) // numbers too: they are kept as their text
+  if (IsMarked(value)) // a number, or a string that begins with the mark
+    return std::string(value->GetString() + 1, value->GetStringLength() - 1);
+  if (value->IsString())
     return std::string(value->GetString(), value->GetStringLength());
   if (value->IsBool())
     return value->GetBool() ? "true" : "false";
   if (value->IsNull())
     return "null";
   throw Exception("Not a value");
+}
+
+bool JsonIsNumber(const TJsonValue* value) {
+  return IsMarked(value) && !(value->GetStringLength() > 1 && value->GetString()[1] == kNumberMark);
+}
+
+std::optional<std::string> JsonSerialized(const TJsonValue* value, int maxDepth) {
+  std::string text;
+  if (!AppendSerialized(text, value, maxDepth))
+    return std::nullopt;
+  return text;
 }

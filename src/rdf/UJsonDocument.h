@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,3 +63,8 @@ const TJsonValue* JsonMember(const TJsonValue* value, std::string_view name);
 // "true", "false", "null"; "undefined" for no value. An object or array
 // raises "Not a value".
 std::string JsonText(const TJsonValue* value);
+// The value is a number (kept as the text the document writes).
+bool JsonIsNumber(const TJsonValue* value);
+// The value written as compact JSON, members in the document's order;
+// nothing when it nests deeper than maxDepth levels.
+std::optional<std::string> JsonSerialized(const TJsonValue* value, int maxDepth);

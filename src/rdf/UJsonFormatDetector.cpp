@@ -65,3 +65,24 @@ bool TJsonFormatDetector::IsMultipleLineObjects(const std::string& fileName) con
   }
   return false;
 }
+
+bool TJsonFormatDetector::IsArrayOfObjects(const std::string& fileName) const {
+  TBlockTextReader reader;
+  reader.Open(fileName);
+  reader.SetEncodingName("");
+  bool opened = false;
+  for (int read = 0; read < kMultipleLineProbe && reader.HasNextLine(); ++read) {
+    reader.ReadNextLine();
+    if (IsCommentLine(reader.CurrentLine()))
+      continue;
+    for (const char c : reader.CurrentLine()) {
+      if (c == ' ' || c == '\t' || c == '\r')
+        continue;
+      if (!opened && c == '[')
+        opened = true;
+      else
+        return opened && c == '{';
+    }
+  }
+  return false;
+}

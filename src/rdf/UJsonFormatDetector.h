@@ -1,5 +1,6 @@
 // Decides from a JSON file's first lines how its objects are laid out: one
-// object per line, several objects of several lines each, or one document.
+// object per line, several objects of several lines each, one array of
+// objects, or one document.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ public:
   // closing "}" (or "},") line is followed, after empty and comment lines,
   // by another "{" line.
   bool IsMultipleLineObjects(const std::string& fileName) const;
+  // The file, after blanks and comment lines, is an array whose first
+  // element is an object: "[" and then "{".
+  bool IsArrayOfObjects(const std::string& fileName) const;
 
   // Trimmed, the line starts with "#" or "//", or starts with "/*" and
   // ends with "*/".

@@ -2,13 +2,40 @@
 #include "rdf/UJsonLdLoader.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/Exception.h"
-#include "rdf/UJsonFormatDetector.h"
 #include "rdf/UJsonNodeCache.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfUtil.h"
+
+namespace {
+
+const std::string kRdfNil = "http://www.w3.org/1999/02/22-rdf-syntax-ns#nil";
+const std::string kRdfJson = "http://www.w3.org/1999/02/22-rdf-syntax-ns#JSON";
+
+// The elements of an array, or the value itself when it is no array.
+template <typename Visit>
+void ForEachElement(const TJsonValue* value, const Visit& visit) {
+  if (JsonKind(value) != TJsonKind::Array) {
+    visit(value);
+    return;
+  }
+  for (size_t i = 0; i < JsonCount(value); ++i)
+    visit(JsonElement(value, i));
+}
+
+// Keywords that make no statement of their own.
+bool IsSilentKeyword(const std::string& name) {
+  return name == "@id" || name == "@type" || name == "@index";
+}
+
+} // namespace
+
+TJsonLdLoader::TDepth::TDepth(TJsonLdLoader& loader) : FLoader(loader) {
+  if (FLoader.FDepth >= kMaxDepth)
+    FLoader.FailTooDeep();
+  ++FLoader.FDepth;
+}
 
 TJsonLdLoader::TJsonLdLoader(std::string fileName) : TRdfLoader(std::move(fileName)) {}
 
@@ -17,15 +44,12 @@ TJsonLdLoader::~TJsonLdLoader() = default;
 void TJsonLdLoader::Load() {
   FRowEstimate = 0;
   FBlankNodeCounter = 0;
-  FObjectReader = TJsonNodeCache::GetObjectReader(FFileName);
-  FObjectReader->Reset();
-  FTexts = 0;
-  FOffset = std::string::npos;
+  FDocuments.Open(TJsonNodeCache::GetObjectReader(FFileName));
   FInputEnded = false;
   const int walked = WalkDocuments(LoadAll ? -1 : kBatchDocuments);
   if (!FInputEnded && walked > 0)
     FRowEstimate = static_cast<int>(static_cast<int64_t>(FRowEstimate) *
-                                    std::max(FObjectReader->ObjectCount(), walked) / walked);
+                                    std::max(FDocuments.ObjectCount(), walked) / walked);
 }
 
 void TJsonLdLoader::LoadNextBatch() {
@@ -35,81 +59,36 @@ void TJsonLdLoader::LoadNextBatch() {
 
 void TJsonLdLoader::Reload() {
   FRowEstimate = 0;
-  FObjectReader->Reset();
-  FTexts = 0;
-  FOffset = std::string::npos;
+  FDocuments.Restart();
   FInputEnded = false;
   FWarnings.Restart();
   LoadNextBatch();
 }
 
 int TJsonLdLoader::WalkDocuments(int count) {
+  const auto warn = [this](int line, int column, const std::string& reason) {
+    Warn(line, column, reason);
+  };
   int walked = 0;
   for (; count < 0 || walked < count; ++walked) {
-    const TJsonValue* document = NextDocument();
+    const TJsonValue* document = FDocuments.Next(warn);
     if (!document) {
       FInputEnded = true;
       FWarnings.InputEnded();
       break;
     }
     FDepth = 0;
+    FWarnFrom = FDocuments.DocumentStart();
+    FGraph.clear();
+    FContext.Clear();
     Walk("", "", document);
   }
   return walked;
 }
 
-const TJsonValue* TJsonLdLoader::NextDocument() {
-  while (true) {
-    if (FOffset != std::string::npos) {
-      SkipSeparators();
-      const std::string& text = FObjectReader->ObjectText();
-      if (FOffset < text.size()) {
-        const std::string_view rest = std::string_view(text).substr(FOffset);
-        if (FParsed.Parse(rest)) {
-          FOffset += FParsed.BytesConsumed();
-          return FParsed.Root();
-        }
-        const int line = FObjectReader->ObjectFirstLine() +
-                         static_cast<int>(std::count(text.begin(),
-                                                     text.begin() + static_cast<std::ptrdiff_t>(FOffset),
-                                                     '\n')) +
-                         FParsed.ErrorLine() - 1;
-        Warn(line, FParsed.ErrorColumn(),
-             "JSON error: " + FParsed.ErrorText() + " The rest of the object is left out.");
-        FOffset = std::string::npos;
-        continue;
-      }
-    }
-    if (!FObjectReader->ReadNextObject())
-      return nullptr;
-    // Lines between the objects may be empty or comments.
-    if (TJsonFormatDetector::IsCommentLine(FObjectReader->ObjectText()))
-      continue;
-    if (++FTexts == 1) { // the reader parsed the first document already
-      FOffset = FObjectReader->ParsedDocument().BytesConsumed();
-      return FObjectReader->Document();
-    }
-    FOffset = 0;
-  }
-}
-
-void TJsonLdLoader::SkipSeparators() {
-  const std::string& text = FObjectReader->ObjectText();
-  while (FOffset < text.size() &&
-         (std::isspace(static_cast<unsigned char>(text[FOffset])) || text[FOffset] == ','))
-    ++FOffset;
-}
-
 void TJsonLdLoader::Walk(const std::string& subject, const std::string& predicate,
                          const TJsonValue* value) {
-  if (FDepth >= kMaxDepth)
-    throw Exception("JSON values nested deeper than " + std::to_string(kMaxDepth) + " levels in " +
-                    FFileName);
-  struct TDepth {
-    int& depth;
-    explicit TDepth(int& d) : depth(++d) {}
-    ~TDepth() { --depth; }
-  } depth(FDepth);
+  const TDepth depth(*this);
   switch (JsonKind(value)) {
   case TJsonKind::Array:
     WalkArray(subject, predicate, value);
@@ -118,15 +97,10 @@ void TJsonLdLoader::Walk(const std::string& subject, const std::string& predicat
     WalkObject(subject, predicate, value);
     break;
   default:
-    WalkValue(subject, predicate, value);
+    // Strings come decoded, without their quotation marks: a value that
+    // itself starts with one keeps it.
+    AddRow(subject, predicate, JsonText(value));
   }
-}
-
-void TJsonLdLoader::WalkValue(const std::string& subject, const std::string& predicate,
-                              const TJsonValue* value) {
-  // Strings come decoded, without their quotation marks: a value that
-  // itself starts with one keeps it.
-  AddRow(subject, predicate, JsonText(value));
 }
 
 void TJsonLdLoader::WalkArray(const std::string& subject, const std::string& predicate,
@@ -140,29 +114,50 @@ void TJsonLdLoader::WalkArray(const std::string& subject, const std::string& pre
 }
 
 void TJsonLdLoader::WalkGraph(const TJsonValue* value) {
-  for (size_t i = 0; i < JsonCount(value); ++i) {
-    const TJsonValue* node = JsonElement(value, i);
-    DetermineSubject(node);
+  ForEachElement(value, [this](const TJsonValue* node) {
+    if (JsonKind(node) != TJsonKind::Object)
+      return;
+    const bool named = DetermineSubject(node);
     const std::string subject = FCurrentSubject; // nested nodes change CurrentSubject
-    WalkMembers(subject, node);
-  }
+    WalkMembers(subject, node, named);
+  });
 }
 
 void TJsonLdLoader::WalkObject(const std::string& subject, const std::string& predicate,
                                const TJsonValue* value) {
-  if (AllMembersAreObjects(value)) {
+  if (IsValueObject(value)) {
+    AddValueObject(subject, predicate, value);
+    return;
+  }
+  if (const TJsonValue* list = JsonMember(value, "@list")) {
+    AddList(subject, predicate, list);
+    return;
+  }
+  if (const TJsonValue* set = JsonMember(value, "@set")) {
+    ForEachElement(set, [&](const TJsonValue* element) { Walk(subject, predicate, element); });
+    return;
+  }
+  // At the top of a document an object of objects is a node all the same:
+  // compound predicates without a subject would make no rows.
+  const bool top = subject.empty() && predicate.empty();
+  if (AllMembersAreObjects(value) && !(top && JsonCount(value) > 0)) {
     WalkNested(subject, predicate, value);
     return;
   }
+  const std::string node = WalkNode(value);
+  if (!subject.empty() && !predicate.empty())
+    AddRow(subject, predicate, node);
+}
+
+std::string TJsonLdLoader::WalkNode(const TJsonValue* value) {
   ReadContext(value);
-  DetermineSubject(value);
+  const bool named = DetermineSubject(value);
   std::string node = FCurrentSubject;
-  WalkMembers(node, value);
+  WalkMembers(node, value, named);
   std::string nestedId = NestedId(value);
   if (!nestedId.empty())
     node = std::move(nestedId);
-  if (!subject.empty() && !predicate.empty())
-    AddRow(subject, predicate, node);
+  return node;
 }
 
 void TJsonLdLoader::WalkNested(const std::string& subject, const std::string& predicate,
@@ -175,53 +170,252 @@ void TJsonLdLoader::WalkNested(const std::string& subject, const std::string& pr
   }
 }
 
-void TJsonLdLoader::WalkMembers(const std::string& subject, const TJsonValue* value) {
+void TJsonLdLoader::WalkMembers(const std::string& subject, const TJsonValue* value, bool named) {
   for (size_t i = 0; i < JsonCount(value); ++i) {
     const std::string name = JsonMemberName(value, i);
     if (name != "@context")
-      Walk(subject, name, JsonMemberValue(value, i));
+      WalkMember(subject, name, JsonMemberValue(value, i), named);
   }
+}
+
+void TJsonLdLoader::WalkMember(const std::string& subject, const std::string& name,
+                               const TJsonValue* value, bool named) {
+  if (name == "@graph" || name == "@reverse" || name == "@nest" || name == "@included")
+    WalkKeyword(subject, name, value, named);
+  else if (name.starts_with("@") && !IsSilentKeyword(name)) {
+    // Its value gives no row of the node; nodes within it are still read.
+    WarnAbout(name, "the member '" + name + "' is not read");
+    Walk(subject, name, value);
+  } else if (!WalkTerm(subject, name, value)) {
+    Walk(subject, name, value);
+  }
+}
+
+void TJsonLdLoader::WalkKeyword(const std::string& subject, const std::string& keyword,
+                                const TJsonValue* value, bool named) {
+  // These nest without passing through Walk.
+  const TDepth depth(*this);
+  if (keyword == "@graph") {
+    const std::string outer = FGraph;
+    if (named)
+      FGraph = subject;
+    WalkGraph(value);
+    FGraph = outer;
+  } else if (keyword == "@reverse") {
+    for (size_t i = 0; i < JsonCount(value) && JsonKind(value) == TJsonKind::Object; ++i)
+      WalkReverse(subject, JsonMemberName(value, i), JsonMemberValue(value, i));
+  } else if (keyword == "@nest") {
+    ForEachElement(value, [&](const TJsonValue* nest) { WalkMembers(subject, nest, named); });
+  } else { // "@included"
+    WalkGraph(value);
+  }
+}
+
+bool TJsonLdLoader::WalkTerm(const std::string& subject, const std::string& name,
+                             const TJsonValue* value) {
+  const bool map = JsonKind(value) == TJsonKind::Object;
+  switch (FContext.TermOf(name).Kind) {
+  case TJsonLdContext::TTermKind::Plain:
+    return false;
+  case TJsonLdContext::TTermKind::List:
+    if (map)
+      return false; // a value or list object of its own
+    AddList(subject, name, value);
+    return true;
+  case TJsonLdContext::TTermKind::LanguageMap:
+    if (!map)
+      return false;
+    for (size_t i = 0; i < JsonCount(value); ++i) {
+      const std::string lang = JsonMemberName(value, i);
+      ForEachElement(JsonMemberValue(value, i), [&](const TJsonValue* text) {
+        if (JsonKind(text) == TJsonKind::Immediate)
+          AddLiteral(subject, name, JsonText(text), "", lang == "@none" ? "" : lang);
+      });
+    }
+    return true;
+  case TJsonLdContext::TTermKind::NodeMap:
+    if (!map)
+      return false;
+    WarnAbout(name, "the keys of the map '" + name + "' are not read");
+    for (size_t i = 0; i < JsonCount(value); ++i)
+      Walk(subject, name, JsonMemberValue(value, i));
+    return true;
+  case TJsonLdContext::TTermKind::IndexMap:
+    if (!map)
+      return false;
+    WalkIndexMap(subject, name, value);
+    return true;
+  case TJsonLdContext::TTermKind::Reverse:
+    WalkReverse(subject, name, value);
+    return true;
+  case TJsonLdContext::TTermKind::Json:
+    AddLiteral(subject, name, Serialized(value), kRdfJson, "");
+    return true;
+  }
+  return false;
+}
+
+void TJsonLdLoader::WalkIndexMap(const std::string& subject, const std::string& name,
+                                 const TJsonValue* map) {
+  const TDepth depth(*this); // its nodes nest without passing through Walk
+  const TJsonLdContext::TTerm term = FContext.TermOf(name);
+  for (size_t i = 0; i < JsonCount(map); ++i) {
+    const std::string key = JsonMemberName(map, i);
+    ForEachElement(JsonMemberValue(map, i), [&](const TJsonValue* element) {
+      const TJsonKind kind = JsonKind(element);
+      const bool node = kind == TJsonKind::Object && !IsValueObject(element) &&
+                        !JsonMember(element, "@list") && !JsonMember(element, "@set");
+      const bool iri = kind == TJsonKind::Immediate && term.ValuesAreIris;
+      if (term.IndexProperty.empty() || key == "@none" || !(node || iri)) {
+        Walk(subject, name, element);
+        return;
+      }
+      // The key is a value of the node's index property.
+      const std::string object = node ? WalkNode(element) : JsonText(element);
+      AddRow(subject, name, object);
+      AddRow(object, term.IndexProperty, key);
+    });
+  }
+}
+
+void TJsonLdLoader::WalkReverse(const std::string& subject, const std::string& predicate,
+                                const TJsonValue* value) {
+  const TDepth depth(*this);
+  ForEachElement(value, [&](const TJsonValue* node) {
+    if (JsonKind(node) == TJsonKind::Object)
+      AddRow(WalkNode(node), predicate, subject);
+    else if (JsonKind(node) == TJsonKind::Immediate)
+      AddRow(JsonText(node), predicate, subject);
+  });
+}
+
+bool TJsonLdLoader::IsValueObject(const TJsonValue* value) const {
+  if (JsonMember(value, "@value") ||
+      (!FContext.ValueAlias.empty() && JsonMember(value, FContext.ValueAlias)))
+    return true;
+  // "value" stands for "@value" as "type" does for "@type", when nothing
+  // but such names is beside it.
+  if (!JsonMember(value, "value"))
+    return false;
+  for (size_t i = 0; i < JsonCount(value); ++i) {
+    const std::string name = JsonMemberName(value, i);
+    if (name != "value" && name != "type" && name != "@type" && name != "@language" &&
+        name != "@direction" && name != "@index" && name != FContext.TypeAlias)
+      return false;
+  }
+  return true;
+}
+
+std::optional<std::string> TJsonLdLoader::ValueText(const TJsonValue* value,
+                                                    std::string& datatype) {
+  const TJsonValue* text = JsonMember(value, "@value");
+  if (!text && !FContext.ValueAlias.empty())
+    text = JsonMember(value, FContext.ValueAlias);
+  if (!text)
+    text = JsonMember(value, "value");
+  const TJsonValue* type = JsonMember(value, "@type");
+  if (!type)
+    type = JsonMember(value, "type");
+  if (!type && !FContext.TypeAlias.empty())
+    type = JsonMember(value, FContext.TypeAlias);
+  datatype = JsonKind(type) == TJsonKind::Immediate ? JsonText(type) : "";
+  if (datatype == "@json" || (Prefixes && Prefixes->Value(datatype) == "@json")) {
+    datatype = kRdfJson;
+    return Serialized(text);
+  }
+  if (JsonKind(text) == TJsonKind::Null)
+    return std::nullopt; // a null value states nothing
+  if (JsonKind(text) != TJsonKind::Immediate) {
+    WarnAbout("@value", "a value that is an object or array is left out");
+    return std::nullopt;
+  }
+  return JsonText(text);
+}
+
+void TJsonLdLoader::AddValueObject(const std::string& subject, const std::string& predicate,
+                                   const TJsonValue* value) {
+  std::string datatype;
+  const std::optional<std::string> text = ValueText(value, datatype);
+  if (!text)
+    return;
+  if (subject.empty() || predicate.empty()) {
+    WarnAbout("@value", "the value '" + *text + "' belongs to no property; it is left out");
+    return;
+  }
+  const TJsonValue* lang = JsonMember(value, "@language");
+  if (JsonMember(value, "@direction"))
+    WarnAbout("@direction", "the direction of '" + *text + "' is not kept");
+  AddLiteral(subject, predicate, *text, datatype,
+             JsonKind(lang) == TJsonKind::Immediate ? JsonText(lang) : "");
+}
+
+void TJsonLdLoader::AddList(const std::string& subject, const std::string& predicate,
+                            const TJsonValue* list) {
+  bool empty = true;
+  const std::string members = ListMembers(list, empty);
+  AddRow(subject, predicate, empty ? kRdfNil : members);
+}
+
+std::string TJsonLdLoader::ListMembers(const TJsonValue* list, bool& empty) {
+  const TDepth depth(*this);
+  std::string members;
+  ForEachElement(list, [&](const TJsonValue* element) {
+    std::string member;
+    bool nestedEmpty = true;
+    switch (JsonKind(element)) {
+    case TJsonKind::Undefined:
+    case TJsonKind::Null:
+      return; // states nothing
+    case TJsonKind::Immediate:
+      member = JsonText(element);
+      break;
+    case TJsonKind::Array:
+      member = "(" + ListMembers(element, nestedEmpty) + ")";
+      break;
+    case TJsonKind::Object:
+      if (IsValueObject(element)) {
+        std::string datatype;
+        const std::optional<std::string> text = ValueText(element, datatype);
+        if (!text)
+          return;
+        member = *text;
+      } else if (const TJsonValue* inner = JsonMember(element, "@list")) {
+        member = "(" + ListMembers(inner, nestedEmpty) + ")";
+      } else {
+        member = WalkNode(element);
+      }
+      break;
+    }
+    members += (empty ? "" : ",") + member;
+    empty = false;
+  });
+  return members;
 }
 
 void TJsonLdLoader::ReadContext(const TJsonValue* value) {
-  FIdAlias.clear();
-  FValueAlias.clear();
-  FTypeAlias.clear();
-  const TJsonValue* context = JsonMember(value, "@context");
-  for (size_t i = 0; i < JsonCount(context) && JsonKind(context) == TJsonKind::Object; ++i) {
-    const TJsonValue* term = JsonMemberValue(context, i);
-    const TJsonKind kind = JsonKind(term);
-    if (kind == TJsonKind::Object || kind == TJsonKind::Array)
-      continue; // an expanded term definition
-    const std::string name = JsonMemberName(context, i);
-    const std::string text = JsonText(term);
-    if (Prefixes)
-      Prefixes->SetValue(name, text);
-    if (text == "@id")
-      FIdAlias = name;
-    else if (text == "@value")
-      FValueAlias = name;
-    else if (text == "@type")
-      FTypeAlias = name;
-  }
+  FContext.Read(value, Prefixes, [this](std::string_view member, const std::string& reason) {
+    WarnAbout(member, reason);
+  });
 }
 
-void TJsonLdLoader::DetermineSubject(const TJsonValue* value) {
+bool TJsonLdLoader::DetermineSubject(const TJsonValue* value) {
   const TJsonValue* id = JsonMember(value, "@id");
   if (!id)
     id = JsonMember(value, "id");
-  if (!id && !FIdAlias.empty())
-    id = JsonMember(value, FIdAlias);
+  if (!id && !FContext.IdAlias.empty())
+    id = JsonMember(value, FContext.IdAlias);
+  const bool named = id != nullptr;
   if (!id)
     id = JsonMember(value, "@value");
   if (!id)
     id = JsonMember(value, "value");
-  if (!id && !FValueAlias.empty())
-    id = JsonMember(value, FValueAlias);
+  if (!id && !FContext.ValueAlias.empty())
+    id = JsonMember(value, FContext.ValueAlias);
   if (id)
     FCurrentSubject = JsonText(id);
   else
     FCurrentSubject = "_:b" + std::to_string(FBlankNodeCounter++);
+  return named;
 }
 
 std::string TJsonLdLoader::NestedId(const TJsonValue* value) {
@@ -244,18 +438,45 @@ bool TJsonLdLoader::AllMembersAreObjects(const TJsonValue* value) {
 }
 
 void TJsonLdLoader::AddRow(const std::string& subject, const std::string& predicate,
-                           std::string object) {
+                           std::string object, const std::string& datatype) {
   // Empty aliases take part in the tests too: a member without a name
   // writes no row.
-  if (predicate == "@id" || predicate == "id" || predicate == FIdAlias || predicate == "@value" ||
-      predicate == "value" || predicate == FValueAlias)
+  const TJsonLdContext& c = FContext;
+  if (predicate == "@id" || predicate == "id" || predicate == c.IdAlias || predicate == "@value" ||
+      predicate == "value" || predicate == c.ValueAlias)
     return;
-  if (predicate == "@type" || predicate == "type" || predicate == FTypeAlias) {
+  if (predicate == "@type" || predicate == "type" || predicate == c.TypeAlias) {
     object = GetIriFileName(object);
     AddType(object);
   } else if (predicate.starts_with("@")) {
     return;
   }
-  AddTriple(subject, predicate.starts_with("@") ? predicate.substr(1) : predicate, object, "", "");
+  AddTriple(subject, predicate.starts_with("@") ? predicate.substr(1) : predicate, object, FGraph,
+            datatype);
   ++FRowEstimate;
+}
+
+void TJsonLdLoader::AddLiteral(const std::string& subject, const std::string& predicate,
+                               const std::string& text, const std::string& datatype,
+                               const std::string& lang) {
+  if (lang.empty())
+    AddRow(subject, predicate, text, datatype);
+  else
+    AddRow(subject, GetShortName(predicate) + "_" + lang, text, lang);
+}
+
+void TJsonLdLoader::WarnAbout(std::string_view member, const std::string& reason) {
+  Warn(FDocuments.LineOfMember(member, FWarnFrom), 0, reason);
+}
+
+std::string TJsonLdLoader::Serialized(const TJsonValue* value) const {
+  std::optional<std::string> text = JsonSerialized(value, kMaxDepth - FDepth);
+  if (!text)
+    FailTooDeep();
+  return std::move(*text);
+}
+
+void TJsonLdLoader::FailTooDeep() const {
+  throw Exception("JSON values nested deeper than " + std::to_string(kMaxDepth) + " levels in " +
+                  FFileName);
 }

@@ -1,18 +1,30 @@
 // JSON-LD, read as a plain JSON tree without the standard's expansion: the
 // "@id" (or its alias) of each node object is the subject, each member a
 // row with the member's name as predicate, nested node objects are linked
-// to their parent, and "@type" values are the types. A file may hold
-// several JSON documents (one per line, or one after another): each is
-// walked in turn, and one that does not parse is left out with a warning.
+// to their parent, and "@type" values are the types. A value object gives
+// its value, its language extending the predicate ('label_en') and kept as
+// the datatype, or its datatype as written; "@list" members are joined
+// with ","; "@set" members are values of their property; "@reverse" and
+// reverse terms give rows from the nodes they hold; "@graph" nodes carry
+// the name of a named graph; "@nest" members belong to their node and
+// "@included" nodes are nodes of their own. How the context shapes terms
+// is TJsonLdContext's. What is not read is warned about with the line of
+// its member.
+//
+// A file may hold several JSON documents (one per line, one after
+// another, or as the elements of one array): each is walked in turn, and
+// one that does not parse is left out with a warning.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "rdf/UJsonDocument.h"
+#include "rdf/UJsonDocumentStream.h"
+#include "rdf/UJsonLdContext.h"
 #include "rdf/URdfLoader.h"
-
-class TJsonObjectReader;
 
 class TJsonLdLoader : public TRdfLoader {
 public:
@@ -35,46 +47,83 @@ public:
   void Reload() override;
 
 private:
+  // Counts a level of nesting while it lives; too many raise an error.
+  class TDepth {
+  public:
+    explicit TDepth(TJsonLdLoader& loader);
+    ~TDepth() { --FLoader.FDepth; }
+    TDepth(const TDepth&) = delete;
+    TDepth& operator=(const TDepth&) = delete;
+
+  private:
+    TJsonLdLoader& FLoader;
+  };
+
   // Walks up to count documents (all of them when count is negative);
   // returns how many.
   int WalkDocuments(int count);
-  // The next document of the file; null at its end.
-  const TJsonValue* NextDocument();
-  // Blanks and commas between the documents of an object's text.
-  void SkipSeparators();
 
   void Walk(const std::string& subject, const std::string& predicate, const TJsonValue* value);
-  void WalkValue(const std::string& subject, const std::string& predicate, const TJsonValue* value);
   void WalkArray(const std::string& subject, const std::string& predicate, const TJsonValue* value);
+  // The nodes of a graph (an array of them, or one).
   void WalkGraph(const TJsonValue* value);
   void WalkObject(const std::string& subject, const std::string& predicate,
                   const TJsonValue* value);
   // An object whose members are all objects: compound predicates.
   void WalkNested(const std::string& subject, const std::string& predicate,
                   const TJsonValue* value);
-  void WalkMembers(const std::string& subject, const TJsonValue* value);
-  // Prefixes and the aliases of "@id", "@value" and "@type".
+  // The rows of a node object; its subject.
+  std::string WalkNode(const TJsonValue* value);
+  // named: the node has an id of its own (it names its graph).
+  void WalkMembers(const std::string& subject, const TJsonValue* value, bool named);
+  void WalkMember(const std::string& subject, const std::string& name, const TJsonValue* value,
+                  bool named);
+  // "@graph", "@reverse", "@nest" and "@included".
+  void WalkKeyword(const std::string& subject, const std::string& keyword, const TJsonValue* value,
+                   bool named);
+  // A member of a term that the context shapes; false for a plain one.
+  bool WalkTerm(const std::string& subject, const std::string& name, const TJsonValue* value);
+  // The values of a map whose keys carry no statement, or are values of
+  // the term's index property.
+  void WalkIndexMap(const std::string& subject, const std::string& name, const TJsonValue* map);
+  // The nodes in value, each with a row predicate → subject.
+  void WalkReverse(const std::string& subject, const std::string& predicate,
+                   const TJsonValue* value);
+  bool IsValueObject(const TJsonValue* value) const;
+  void AddValueObject(const std::string& subject, const std::string& predicate,
+                      const TJsonValue* value);
+  // The text of a value object's value; nothing for none.
+  std::optional<std::string> ValueText(const TJsonValue* value, std::string& datatype);
+  void AddList(const std::string& subject, const std::string& predicate, const TJsonValue* list);
+  // The members of a list, joined with ","; nested lists in parentheses.
+  std::string ListMembers(const TJsonValue* list, bool& empty);
+  // Prefixes, aliases and terms.
   void ReadContext(const TJsonValue* value);
-  // Sets CurrentSubject: the node's id or value, else a new blank node label.
-  void DetermineSubject(const TJsonValue* value);
+  // Sets CurrentSubject: the node's id or value, else a new blank node
+  // label; true when it is the node's id.
+  bool DetermineSubject(const TJsonValue* value);
   // The "@id" of the only object in the only member's one-element array.
   static std::string NestedId(const TJsonValue* value);
   static bool AllMembersAreObjects(const TJsonValue* value);
-  void AddRow(const std::string& subject, const std::string& predicate, std::string object);
+  void AddRow(const std::string& subject, const std::string& predicate, std::string object,
+              const std::string& datatype = {});
+  // A literal: its language extends the predicate and is its datatype.
+  void AddLiteral(const std::string& subject, const std::string& predicate, const std::string& text,
+                  const std::string& datatype, const std::string& lang);
+  // Warns at the line where the member is written, searched for from the
+  // last place warned about on.
+  void WarnAbout(std::string_view member, const std::string& reason);
+  // A JSON literal's text.
+  std::string Serialized(const TJsonValue* value) const;
+  [[noreturn]] void FailTooDeep() const;
 
   int FBlankNodeCounter = 0;
   std::string FCurrentSubject;
-  std::string FIdAlias;
-  std::string FValueAlias;
-  std::string FTypeAlias;
-  // Shared with the cache, so that the document outlives its eviction.
-  std::shared_ptr<TJsonObjectReader> FObjectReader;
-  // Where the reading of the object reader's texts stands: the texts read
-  // so far, the offset in the current one (npos: none left), the document
-  // last parsed from it.
-  int FTexts = 0;
-  size_t FOffset = std::string::npos;
-  TJsonDocument FParsed;
+  TJsonLdContext FContext;
+  std::string FGraph; // the named graph being walked; empty: the default graph
+  TJsonDocumentStream FDocuments;
   bool FInputEnded = false;
   int FDepth = 0;
+  // Where the search for the next warning's member goes on.
+  size_t FWarnFrom = 0;
 };

@@ -1,6 +1,7 @@
 // JSON reader cache.
 #include "rdf/UJsonNodeCache.h"
 
+#include "rdf/UArrayJsonObjectReader.h"
 #include "rdf/UFileCache.h"
 #include "rdf/UJsonFormatDetector.h"
 #include "rdf/UMultipleLineJsonObjectReader.h"
@@ -35,6 +36,8 @@ std::unique_ptr<TJsonObjectReader> TJsonNodeCache::CreateObjectReader(const std:
     return std::make_unique<TOneLineJsonObjectReader>(fileName);
   if (detector.IsMultipleLineObjects(fileName))
     return std::make_unique<TMultipleLineJsonObjectReader>(fileName);
+  if (detector.IsArrayOfObjects(fileName))
+    return std::make_unique<TArrayJsonObjectReader>(fileName);
   return std::make_unique<TWholeJsonObjectReader>(fileName);
 }
 

@@ -14,7 +14,7 @@ public:
   // alive for a loader that still walks its document.
   static std::shared_ptr<TJsonObjectReader> GetObjectReader(const std::string& fileName);
   // The reader the file's layout asks for: one object per line, several
-  // multiple-line objects, or the whole file.
+  // multiple-line objects, one array of objects, or the whole file.
   static std::unique_ptr<TJsonObjectReader> CreateObjectReader(const std::string& fileName);
   static bool IsCached(const std::string& fileName);
 };

@@ -83,6 +83,7 @@ void TRdfFileStruct::SetDataMode(const std::string& mode) {
   TSPOStrategy& spo = FBatchStore->SPO();
   FStrategy = &spo;
   spo.Format = FFormat;
+  spo.KeepDatatype = FKeepDatatype;
   spo.PrepareFields();
   FDisplayNames = FFieldNames;
 }

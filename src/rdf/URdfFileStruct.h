@@ -35,6 +35,8 @@ public:
   // "Relational" (any case) selects the relational mode; anything else,
   // empty included, the S-P-O mode.
   void SetDataMode(const std::string& mode);
+  // Whether the S-P-O mode, set next, ends each row with object_datatype.
+  void SetKeepDatatype(bool keep) { FKeepDatatype = keep; }
   // The type of the relational mode; prepares its columns and names.
   void SetTypeFilter(const std::string& type);
   void BuildDisplayNames();
@@ -102,6 +104,7 @@ private:
   TNameValueList FFieldTypes;
   TPreviewRows FPreviewRows;
   bool FSmallFile = true;
+  bool FKeepDatatype = false;
 };
 
 // The relational mode is chosen by this name, without regard to case.

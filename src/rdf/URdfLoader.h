@@ -50,12 +50,18 @@ protected:
   // Adds a type object, first seen first, each once.
   void AddType(const std::string& type);
 
-  // Reports a statement skipped, repaired or cut short at line and column.
+  // Reports a statement skipped, repaired or cut short at line and column
+  // (0: the line only).
   void Warn(int line, int column, std::string_view reason) { FWarnings.Add(line, column, reason); }
+
+  // A label for a blank node the file gives none: "_:genid1", "_:genid2" …;
+  // a loader reading its file again sets FBlankNodes back to 0.
+  std::string NewBlankNodeLabel() { return "_:genid" + std::to_string(++FBlankNodes); }
 
   std::string FFileName;
   int FRowEstimate = 0;
   TRdfWarnings FWarnings;
+  int FBlankNodes = 0;
 };
 
 // The columns of t_spo, in order.

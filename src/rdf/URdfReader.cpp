@@ -13,6 +13,7 @@ void TRdfReader::Open() {
   Close();
   LogFileInfo();
   FFileStruct = &TRdfFileStructCache::GetFileStruct(FFileName, Format);
+  FFileStruct->SetKeepDatatype(KeepDatatype);
   FFileStruct->SetDataMode(DataMode);
   if (IsRelationalMode(DataMode)) {
     FFileStruct->SetTypeFilter(TypeFilter);

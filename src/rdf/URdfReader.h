@@ -34,6 +34,8 @@ public:
   // The syntax ("turtle", "ntriples", …) whatever the extension; empty
   // takes the extension's.
   std::string Format;
+  // The S-P-O mode ends each row with the object's datatype.
+  bool KeepDatatype = false;
 
   TRdfFileStruct* FileStruct() const { return FFileStruct; }
 

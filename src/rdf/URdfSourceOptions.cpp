@@ -16,6 +16,7 @@ void TRdfSourceOptions::SaveToIni(platform::IniFile& ini, const std::string& sec
   ini.WriteString(section, "RdfDataMode", RdfDataMode);
   ini.WriteString(section, "RdfClassType", RdfClassType);
   ini.WriteString(section, "RdfFormat", RdfFormat);
+  ini.WriteBool(section, "RdfKeepDatatype", RdfKeepDatatype);
 }
 
 void TRdfSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::string& section) {
@@ -23,13 +24,15 @@ void TRdfSourceOptions::LoadFromIni(const platform::IniFile& ini, const std::str
   RdfDataMode = ini.ReadString(section, "RdfDataMode", "");
   SetClassType(ini.ReadString(section, "RdfClassType", ""));
   RdfFormat = ini.ReadString(section, "RdfFormat", "");
+  RdfKeepDatatype = ini.ReadBool(section, "RdfKeepDatatype", false);
 }
 
 bool TRdfSourceOptions::Equals(const TDataConvertModel& other) const {
   const auto* o = SameClass<TRdfSourceOptions>(other);
   if (!o || RdfDataMode != o->RdfDataMode || RdfFormat != o->RdfFormat)
     return false;
-  if (IsRelationalMode(RdfDataMode) && RdfClassType != o->RdfClassType)
+  if (IsRelationalMode(RdfDataMode) ? RdfClassType != o->RdfClassType
+                                    : RdfKeepDatatype != o->RdfKeepDatatype)
     return false;
   return TFileSourceOptions::Equals(other);
 }
@@ -46,6 +49,7 @@ void TRdfSourceOptions::ConfigDataReader() {
   reader.DataMode = RdfDataMode;
   reader.TypeFilter = RdfClassType;
   reader.Format = RdfFormat;
+  reader.KeepDatatype = RdfKeepDatatype;
   NameDestinationAfterClass();
 }
 

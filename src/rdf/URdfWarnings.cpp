@@ -12,8 +12,10 @@ void TRdfWarnings::Add(int line, int column, std::string_view reason) {
   FReached = std::max(FReached, place);
   if (++FCount > kLoggedWarnings)
     return;
-  TLog::Global().Warn(FFileName + ", line " + std::to_string(line) + ", column " +
-                      std::to_string(column) + ": " + std::string(reason));
+  std::string where = FFileName + ", line " + std::to_string(line);
+  if (column > 0)
+    where += ", column " + std::to_string(column);
+  TLog::Global().Warn(where + ": " + std::string(reason));
 }
 
 void TRdfWarnings::Restart() {

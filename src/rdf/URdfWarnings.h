@@ -15,7 +15,8 @@ public:
 
   explicit TRdfWarnings(std::string fileName) : FFileName(std::move(fileName)) {}
 
-  // line and column count from 1; column in characters.
+  // line and column count from 1; column in characters, 0 when only the
+  // line is known.
   void Add(int line, int column, std::string_view reason);
   // Reading starts again at the beginning of the file.
   void Restart();

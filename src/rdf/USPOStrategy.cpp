@@ -6,7 +6,11 @@
 #include "platform/UStringUtil.h"
 
 std::string TSPOStrategy::ColumnList() const {
-  return Format == "nquads" ? "subject,predicate,object,graph_name" : "subject,predicate,object";
+  std::string columns =
+      Format == "nquads" ? "subject,predicate,object,graph_name" : "subject,predicate,object";
+  if (KeepDatatype)
+    columns += ",object_datatype";
+  return columns;
 }
 
 void TSPOStrategy::PrepareFields() {
@@ -16,7 +20,8 @@ void TSPOStrategy::PrepareFields() {
   SplitText(ColumnList(), ',', columns);
   for (const std::string& column : columns) {
     FieldNames->Add(column);
-    FieldTypes->SetValue(column, column == "predicate" ? "string" : "memo");
+    const bool shortText = column == "predicate" || column == "object_datatype";
+    FieldTypes->SetValue(column, shortText ? "string" : "memo");
   }
 }
 

@@ -1,5 +1,6 @@
 // The data mode "S-P-O": one output row per triple, with the columns
-// subject, predicate, object (and graph_name for N-Quads).
+// subject, predicate, object (and graph_name for N-Quads), and, when asked
+// for, object_datatype last.
 #pragma once
 
 #include "rdf/URdfDataModeStrategy.h"
@@ -12,6 +13,9 @@ public:
   void OpenRows() override;
   void CloseRows() override;
 
-  // "subject,predicate,object", with ",graph_name" for N-Quads.
+  // "subject,predicate,object", with ",graph_name" for N-Quads and
+  // ",object_datatype" when KeepDatatype.
   std::string ColumnList() const;
+
+  bool KeepDatatype = false;
 };

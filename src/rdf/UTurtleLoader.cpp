@@ -461,10 +461,6 @@ void TTurtleLoader::FailAtEnd(const std::string& reason) {
   throw TStatementError{FLastLine, FLastColumn, reason, true};
 }
 
-std::string TTurtleLoader::NewBlankNodeLabel() {
-  return "_:genid" + std::to_string(++FBlankNodes);
-}
-
 void TTurtleLoader::EstimateRowCount() {
   if (FStatementLineCount == 0) {
     FRowEstimate = 0;

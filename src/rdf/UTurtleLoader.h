@@ -87,8 +87,6 @@ private:
   [[noreturn]] void Fail(TRdfToken token, const std::string& reason);
   [[noreturn]] void FailAtEnd(const std::string& reason);
 
-  // A label for a blank node written as "[ … ]" or "[]".
-  std::string NewBlankNodeLabel();
   void EstimateRowCount();
 
   TBlockTextReader FReader;
@@ -102,5 +100,4 @@ private:
   bool FCountLines = false; // Load counts statement lines; later batches do not
   int FStatementLineCount = 0;
   int FTripleCount = 0;
-  int FBlankNodes = 0;
 };

@@ -1,19 +1,35 @@
-// XML document cache.
+// XML outline cache.
 #include "rdf/UXmlDocCache.h"
 
+#include "platform/Exception.h"
 #include "rdf/UFileCache.h"
+#include "rdf/UXmlDescriptionStream.h"
 
 namespace {
 
-TFileCache<TXmlDocument>& Cache() {
-  static TFileCache<TXmlDocument> cache;
+TFileCache<TXmlOutline>& Cache() {
+  static TFileCache<TXmlOutline> cache;
   return cache;
 }
 
 } // namespace
 
-TXmlDocument& TXmlDocCache::GetDocument(const std::string& fileName) {
-  return Cache().Get(fileName, &TXmlDocument::LoadFromFile);
+std::unique_ptr<TXmlOutline> TXmlOutline::Read(const std::string& fileName) {
+  auto outline = std::make_unique<TXmlOutline>();
+  // The loaders report the faults where they read them: the outline ends
+  // quietly at the first fault, having counted the descriptions before it.
+  try {
+    TXmlDescriptionStream stream(fileName, nullptr);
+    outline->RootAttributes = stream.RootAttributes();
+    while (stream.Skip())
+      ++outline->Descriptions;
+  } catch (const Exception&) {
+  }
+  return outline;
+}
+
+const TXmlOutline& TXmlDocCache::GetOutline(const std::string& fileName) {
+  return Cache().Get(fileName, &TXmlOutline::Read);
 }
 
 bool TXmlDocCache::IsCached(const std::string& fileName) {

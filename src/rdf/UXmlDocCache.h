@@ -1,13 +1,26 @@
-// Parsed XML documents, shared per process by every loader of the same
-// unchanged file.
+// What a streamed RDF/XML file is made of, kept per process for every
+// loader of the same unchanged file: the root's namespaces and attributes
+// and the number of its descriptions, found by one pass that builds no
+// tree. The loaders read the descriptions themselves, batch by batch.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "rdf/UXmlDocument.h"
+struct TXmlOutline {
+  // The root's namespace declarations ("xmlns:foaf"), then its attributes.
+  std::vector<std::pair<std::string, std::string>> RootAttributes;
+  int Descriptions = 0;
+
+  // Reads the file through; one that is not well-formed XML is counted up
+  // to its first fault.
+  static std::unique_ptr<TXmlOutline> Read(const std::string& fileName);
+};
 
 class TXmlDocCache {
 public:
-  static TXmlDocument& GetDocument(const std::string& fileName);
+  static const TXmlOutline& GetOutline(const std::string& fileName);
   static bool IsCached(const std::string& fileName);
 };

@@ -5,26 +5,34 @@
 
 #include "platform/NameValueList.h"
 #include "rdf/UMemTable.h"
+#include "rdf/URdfIri.h"
+#include "rdf/UXmlDescriptionStream.h"
 #include "rdf/UXmlDocCache.h"
+
+TXmlLoader::TXmlLoader(std::string fileName)
+    : TRdfLoader(std::move(fileName)),
+      FReader([this](int line, std::string_view reason) { Warn(line, 0, reason); },
+              [this] { return NewBlankNodeLabel(); }) {}
+
+TXmlLoader::~TXmlLoader() = default;
 
 void TXmlLoader::Load() {
   FElementsRead = 0;
   FTripleCount = 0;
-  FDocument = &TXmlDocCache::GetDocument(FFileName);
-  FElements.clear();
   FRowEstimate = 0;
-  if (!FDocument->Root())
-    return;
-  FElements = ChildElements(FDocument->Root());
+  Open();
   ReadNamespaces();
   ReadElements(LoadAll);
-  if (FElementsRead > 0)
-    FRowEstimate = static_cast<int>(
-        std::lround(static_cast<double>(ElementCount()) / FElementsRead * FTripleCount));
+  if (FElementsRead == 0)
+    return;
+  // A file read in part counts its descriptions in a pass of its own.
+  const int total = HasMore() ? TXmlDocCache::GetOutline(FFileName).Descriptions : FElementsRead;
+  FRowEstimate =
+      static_cast<int>(std::lround(static_cast<double>(total) / FElementsRead * FTripleCount));
 }
 
 bool TXmlLoader::HasMore() {
-  return FElementsRead < ElementCount();
+  return FStream && FStream->HasNext();
 }
 
 void TXmlLoader::LoadNextBatch() {
@@ -35,70 +43,50 @@ void TXmlLoader::LoadNextBatch() {
 void TXmlLoader::Reload() {
   FTripleCount = 0;
   FElementsRead = 0;
+  FWarnings.Restart();
+  FReader.Restart();
+  FBlankNodes = 0; // every reading gives the blank nodes the same labels
+  Open();
   LoadNextBatch();
 }
 
-int TXmlLoader::ElementCount() const {
-  return static_cast<int>(FElements.size());
+void TXmlLoader::Open() {
+  FStream.reset(); // one open file at a time
+  FStream = std::make_unique<TXmlDescriptionStream>(
+      FFileName, [this](int line, std::string_view reason) { Warn(line, 0, reason); });
+  FDocumentScope = {FileIri(FFileName), ""};
+  FRootScope = FStream->Root() ? TXmlDescriptionReader::ScopeOf(FStream->Root(), FDocumentScope)
+                               : FDocumentScope;
 }
 
 void TXmlLoader::ReadNamespaces() {
   if (!Prefixes)
     return;
-  for (const auto& [name, value] : ElementAttributes(FDocument->Root(), true)) {
+  for (const auto& [name, value] : FStream->RootAttributes()) {
     const size_t at = name.find("xmlns:");
-    const std::string prefix = at == std::string::npos ? name : std::string(name).erase(at, 6);
-    Prefixes->SetValue(prefix, value);
+    Prefixes->SetValue(at == std::string::npos ? name : std::string(name).erase(at, 6), value);
   }
 }
 
 void TXmlLoader::ReadElements(bool all) {
-  int processed = 0;
-  while (FElementsRead < ElementCount() && (all || processed < kBatchElements)) {
-    ProcessDescription(FElements[static_cast<size_t>(FElementsRead)]);
+  for (int processed = 0; all || processed < kBatchElements; ++processed) {
+    const xmlNode* description = FStream->Next();
+    if (!description) {
+      FWarnings.InputEnded();
+      return;
+    }
+    FReader.Read(description, description == FStream->Root() ? FDocumentScope : FRootScope, FRows);
+    WriteRows();
     ++FElementsRead;
-    ++processed;
   }
 }
 
-void TXmlLoader::ProcessDescription(xmlNode* element) {
-  const auto attributes = ElementAttributes(element);
-  if (attributes.empty())
-    return;
-  const auto attribute = [&](const char* name) -> const std::string* {
-    for (const auto& [attributeName, value] : attributes)
-      if (attributeName == name)
-        return &value;
-    return nullptr;
-  };
-  const std::string* about = attribute("rdf:about");
-  const std::string* id = attribute("rdf:ID");
-  const std::string subject = about ? *about : id ? *id : attributes.front().second;
-
-  TNameValueList members;
-  for (xmlNode* child : ChildElements(element)) {
-    const std::string name = ElementName(child);
-    std::string value = ElementText(child);
-    if (value.empty()) {
-      const auto childAttributes = ElementAttributes(child);
-      if (!childAttributes.empty())
-        value = childAttributes.front().second;
-    }
-    if (!members.Contains(name)) {
-      if (!value.empty())
-        members.SetValue(name, value);
-    } else {
-      members.SetValue(name, members.Value(name) + "," + value);
-    }
+void TXmlLoader::WriteRows() {
+  for (const TJoinedRow& row : FRows.Rows()) {
+    if (row.IsType)
+      AddType(row.Object);
+    AddTriple(row.Subject, row.Predicate, row.Object, "", row.Datatype);
+    ++FTripleCount;
   }
-  for (const auto& member : members)
-    AddXmlTriple(subject, member.name, member.value);
-}
-
-void TXmlLoader::AddXmlTriple(const std::string& subject, const std::string& name,
-                              const std::string& value) {
-  if (name == "rdf:type")
-    AddType(value);
-  AddTriple(subject, ExpandPrefix(name), value, "", "");
-  ++FTripleCount;
+  FRows.Clear();
 }

@@ -1,21 +1,28 @@
-// RDF/XML, read as a flat list of descriptions: each child element of the
-// root is a subject, each of its child elements a property. Repeated
-// properties of a description are joined into one value with ",".
+// RDF/XML, streamed: the descriptions at the top of the document (the
+// children of rdf:RDF) are read one at a time, 200 to a batch, so that a
+// file of any size is read in the memory its largest description takes.
+// Each description's rows are written together, the objects of a
+// repeated property joined into one value with ","; how a description
+// becomes rows is TXmlDescriptionReader's. The root's namespace
+// declarations and attributes are the prefixes.
 #pragma once
 
+#include <memory>
+
+#include "rdf/UJoinedRows.h"
 #include "rdf/URdfLoader.h"
+#include "rdf/UXmlDescriptionReader.h"
 
-class TXmlDocument;
-#include <vector>
-
-struct _xmlNode;
+class TXmlDescriptionStream;
 
 class TXmlLoader : public TRdfLoader {
 public:
   static constexpr int kBatchElements = 200;
 
-  using TRdfLoader::TRdfLoader;
+  explicit TXmlLoader(std::string fileName);
+  ~TXmlLoader() override;
 
+  // RowEstimate: the file's descriptions ÷ those read × rows written.
   void Load() override;
   bool HasMore() override;
   void LoadNextBatch() override;
@@ -25,16 +32,18 @@ public:
   int TripleCount() const { return FTripleCount; }
 
 private:
+  // Starts reading the document from its beginning.
+  void Open();
   void ReadNamespaces();
-  // Processes the root's children from ElementsRead on, all or a batch.
+  // Reads descriptions until the document ends or, unless all, a batch is full.
   void ReadElements(bool all);
-  void ProcessDescription(_xmlNode* element);
-  void AddXmlTriple(const std::string& subject, const std::string& name, const std::string& value);
-  int ElementCount() const;
+  void WriteRows();
 
-  TXmlDocument* FDocument = nullptr; // owned by the document cache
-  // The root's children, listed once per Load: batches index into it.
-  std::vector<_xmlNode*> FElements;
+  std::unique_ptr<TXmlDescriptionStream> FStream;
+  TXmlDescriptionReader FReader;
+  TJoinedRows FRows;
+  TXmlScope FDocumentScope; // the document's own IRI as the base
+  TXmlScope FRootScope;     // what the root hands down to its descriptions
   int FTripleCount = 0;
   int FElementsRead = 0;
 };

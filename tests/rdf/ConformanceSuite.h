@@ -20,6 +20,7 @@ struct SuiteCase {
   std::string type; // "positive syntax", "negative syntax", "positive eval", …
   std::string input;
   std::string expected;
+  std::string options; // JSON-LD: the case's options as a compact JSON object
 };
 
 inline std::string SuiteFolder(const std::string& suite) {
@@ -40,8 +41,8 @@ inline std::vector<SuiteCase> SuiteCases(const std::string& suite) {
       else
         fields.back().push_back(c);
     }
-    fields.resize(4);
-    cases.push_back({fields[0], fields[1], fields[2], fields[3]});
+    fields.resize(5);
+    cases.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
   }
   return cases;
 }

@@ -1,7 +1,6 @@
 // The W3C syntax suites: every file, valid or not, loads without a crash, a
 // hang or a sanitizer report; valid files load without a warning; at least
-// nine in ten invalid files of the line-based syntaxes are flagged with a
-// warning or an error.
+// nine in ten invalid files are flagged with a warning or an error.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -28,7 +27,7 @@ void LoadSuite(const std::string& suite, const std::vector<std::string>& extensi
   EXPECT_GT(files, 0);
 }
 
-const char* const kLineSuites[] = {"rdf-n-triples", "rdf-n-quads", "rdf-turtle"};
+const char* const kValidSuites[] = {"rdf-n-triples", "rdf-n-quads", "rdf-turtle", "rdf-xml"};
 
 } // namespace
 
@@ -53,7 +52,7 @@ TEST(Conformance, JsonLd) {
 TEST(Conformance, ValidFilesLoadWithoutAWarning) {
   std::vector<std::string> flagged;
   int files = 0;
-  for (const char* suite : kLineSuites)
+  for (const char* suite : kValidSuites)
     for (const SuiteCase& c : SuiteCases(suite)) {
       if (!c.type.starts_with("positive"))
         continue;
@@ -91,11 +90,8 @@ TEST(Conformance, NineInTenInvalidFilesAreFlagged) {
     }
     std::cout << suite << ": " << suiteFlagged << " of " << suiteFiles
               << " invalid files flagged\n";
-    // RDF/XML is measured, not yet held to the figure.
-    if (std::string_view(suite) != "rdf-xml") {
-      files += suiteFiles;
-      flaggedFiles += suiteFlagged;
-    }
+    files += suiteFiles;
+    flaggedFiles += suiteFlagged;
   }
   if (files == 0)
     GTEST_SKIP() << "no conformance suites at " << KESTREL_CONFORMANCE;

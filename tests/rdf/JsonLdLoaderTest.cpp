@@ -8,6 +8,7 @@
 #include "rdf/UJsonLdLoader.h"
 #include "rdf/UJsonNodeCache.h"
 #include "support/ErrorMessage.h"
+#include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -16,6 +17,10 @@ namespace {
 
 const std::string Ann = "http://ex.org/ann";
 const std::string Bob = "http://ex.org/bob";
+const std::string Course = "http://ex.org/course";
+const std::string Blog = "http://ex.org/blog";
+const std::string kRdf = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
+const std::string kRdfJson = kRdf + "JSON";
 
 TTriples LoadJsonLd(const std::string& file) {
   LoadedFile loaded(std::make_unique<TJsonLdLoader>(file));
@@ -63,8 +68,10 @@ TEST(JsonLdLoader, Fixtures) {
         {Ann, "name", "Ann", "", ""},
         {"_:b0", "key", Bob, "", ""},
         {Ann, "knows", "_:b0", "", ""}}},
+      // A value object's language extends the predicate; "@reverse" points
+      // from the node it holds.
       {"immediate_values.jsonld",
-       {{Ann, "label", "Ann", "", ""},
+       {{Ann, "label_en", "Ann", "", "en"},
         {Ann, "tags", "a", "", ""},
         {Ann, "tags", "b", "", ""},
         {Ann, "age", "42", "", ""},
@@ -74,7 +81,7 @@ TEST(JsonLdLoader, Fixtures) {
         {Ann, "spouse", "null", "", ""},
         {Ann, "escaped", "tab\tquote\" \xC3\xA9", "", ""},
         {Ann, "quoted", "\"Hi\" she said", "", ""}, // a leading quote is text
-        {"_:b0", "parent", "http://ex.org/cy", "", ""}}},
+        {"http://ex.org/cy", "parent", Ann, "", ""}}},
       // The only member holds one node: the link goes to that node.
       {"nested_id.jsonld",
        {{Bob, "name", "Bob", "", ""},
@@ -82,9 +89,87 @@ TEST(JsonLdLoader, Fixtures) {
         {Ann, "member", Bob, "", ""}}},
       // Values without a member name write nothing.
       {"scalars_at_top.jsonld", {}},
+      // A value gives no row of its own: no subject made of it, no type.
+      {"value_objects.jsonld",
+       {{Ann, "label_en", "Ann", "", "en"},
+        {Ann, "label_de", "Anna", "", "de"},
+        {Ann, "born", "2020-01-01", "", "xsd:date"},
+        {Ann, "note", "plain", "", "http://ex.org/v#Text"},
+        {Ann, "data", "{\"a\":[1,\"1\",true]}", "", kRdfJson}}},
+      // A list's members are joined, nested lists in parentheses.
+      {"lists_and_sets.jsonld",
+       {{Bob, "name", "Bob", "", ""},
+        {Course, "students", "ann," + Bob + ",cy", "", ""},
+        {Course, "grid", "(1,2),(3)", "", ""},
+        {Course, "teachers", kRdf + "nil", "", ""},
+        {Course, "rooms", "a1", "", ""},
+        {Course, "rooms", "b2", "", ""}}},
+      {"named_graph.jsonld",
+       {{Ann, "name", "Ann", "http://ex.org/graph1", ""},
+        {Ann, "knows", Bob, "http://ex.org/graph1", ""},
+        {"http://ex.org/graph1", "created", "2024", "", ""}}},
+      {"reverse_members.jsonld",
+       {{Bob, "name", "Bob", "", ""},
+        {Bob, "knows", Ann, "", ""},
+        {"http://ex.org/cy", "knows", Ann, "", ""},
+        {"http://ex.org/dan", "children", Ann, "", ""}}},
+      {"local_context.jsonld",
+       {{Ann, "name", "Ann", "", ""},
+        {Ann, "tags", "x,y", "", ""},
+        {Ann, "label_en", "Ann", "", "en"},
+        {Ann, "label_de", "Anna", "", "de"},
+        {Ann, "label_de", "Anni", "", "de"},
+        {Ann, "extra", "{\"b\":2}", "", kRdfJson}}},
+      {"nest_and_included.jsonld",
+       {{Ann, "name", "Ann", "", ""}, {Ann, "age", "42", "", ""}, {Bob, "name", "Bob", "", ""}}},
+      // An index property takes the key as its value.
+      {"index_maps.jsonld",
+       {{Blog, "post", "Hello", "", ""},
+        {Blog, "post", "Hallo", "", ""},
+        {Blog, "author", Ann, "", ""},
+        {Ann, "http://ex.org/v#role", "lead", "", ""},
+        {Blog, "author", Bob, "", ""}}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(LoadJsonLd(Fixture(c.file)), c.rows) << c.file;
+}
+
+TEST(JsonLdLoader, ValuesAreNoTypes) {
+  LoadedFile loaded(std::make_unique<TJsonLdLoader>(Fixture("value_objects.jsonld")));
+  EXPECT_EQ(loaded.types.Items(), std::vector<std::string>{});
+  EXPECT_EQ(loaded.Loader().WarningCount(), 0);
+}
+
+// What is not read is warned about, at the line of its member.
+TEST(JsonLdLoader, WhatIsNotReadIsWarnedAbout) {
+  const std::string head = "{\n\"@id\": \"s\",\n";
+  ExpectTextCases<TJsonLdLoader>(
+      "case.jsonld",
+      {
+          {"a remote context",
+           "{\n\"@context\": \"http://ex.org/c.jsonld\",\n\"@id\": \"s\", \"p\": 1\n}\n",
+           {{"s", "p", "1", "", ""}},
+           1},
+          {"a default language",
+           "{\n\"@context\": {\"@language\": \"en\"},\n\"@id\": \"s\", \"p\": \"x\"\n}\n",
+           {{"s", "p", "x", "", ""}},
+           1},
+          {"a direction",
+           head + "\"p\": {\"@value\": \"x\", \"@direction\": \"rtl\"}\n}\n",
+           {{"s", "p", "x", "", ""}},
+           1},
+          {"an unknown keyword",
+           head + "\"@annotation\": {\"@id\": \"n\", \"q\": 1}\n}\n",
+           {{"n", "q", "1", "", ""}},
+           1},
+          {"a value outside a property", "[{\"@value\": \"x\"}]\n", {}, 1},
+      });
+  RecordingLog log;
+  TempFolder folder;
+  const std::string file =
+      folder.WriteFile("lines.jsonld", head + "\"p\": 1,\n\"@annotation\": 2\n}\n");
+  LoadJsonLd(file);
+  EXPECT_TRUE(log.Has("[warn]\t" + file + ", line 4: the member '@annotation' is not read"));
 }
 
 TEST(JsonLdLoader, PrefixesTypesAndEstimate) {
@@ -142,6 +227,28 @@ TEST(JsonLdLoader, ALargeFileIsWalkedInBatchesOfDocuments) {
   LoadedFile loaded(std::make_unique<TJsonLdLoader>(folder.WriteFile("lines.json", text)), false);
   // The estimate: 200 rows of 200 documents, 450 documents in all.
   ExpectBatchesOf200(loaded);
+}
+
+// One array is read element after element, as one object per line is.
+TEST(JsonLdLoader, ALargeArrayIsWalkedInBatchesOfElements) {
+  TempFolder folder;
+  std::string text = "[\n";
+  for (int i = 1; i <= 450; ++i) {
+    const std::string n = std::to_string(i);
+    // Elements of one size, so that the estimate from the first one holds.
+    text += std::string(i > 1 ? ",\n" : "") + "{\"@id\": \"s" + n + "\", \"n\": " + n +
+            std::string(6 - 2 * n.size(), ' ') + "}";
+  }
+  LoadedFile loaded(std::make_unique<TJsonLdLoader>(folder.WriteFile("array.json", text + "\n]\n")),
+                    false);
+  EXPECT_EQ(loaded.Rows().size(), 200u);
+  EXPECT_NEAR(loaded.Loader().RowEstimate(), 450, 30); // from the first element's size
+  loaded.Loader().LoadNextBatch();
+  EXPECT_EQ(loaded.Rows().front(), (TTriple{"s201", "n", "201", "", ""}));
+  loaded.Loader().LoadNextBatch();
+  EXPECT_EQ(loaded.Rows().size(), 50u);
+  EXPECT_FALSE(loaded.Loader().HasMore());
+  EXPECT_EQ(loaded.Loader().WarningCount(), 0);
 }
 
 TEST(JsonLdLoader, ReloadGivesBlankNodesNewLabels) {
@@ -210,10 +317,14 @@ TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
       text += "{\"a\":";
     return text + "\"x\"" + std::string(static_cast<size_t>(depth), '}');
   };
-  // Objects of objects down to the limit: one row under compound predicates.
+  // Objects of objects down to the limit: the innermost node's row, and
+  // its link from the document's node under a compound predicate.
   const TTriples rows =
       LoadJsonLd(folder.WriteFile("deepest.jsonld", nested(TJsonLdLoader::kMaxDepth - 1)));
-  EXPECT_EQ(rows, (TTriples{{"_:b0", "a", "x", "", ""}}));
+  std::string compound = "a";
+  for (int i = 0; i < TJsonLdLoader::kMaxDepth - 3; ++i)
+    compound += "_a";
+  EXPECT_EQ(rows, (TTriples{{"_:b1", "a", "x", "", ""}, {"_:b0", compound, "_:b1", "", ""}}));
 
   const std::string expected = "JSON values nested deeper than 1000 levels in ";
   const std::string tooDeep = folder.WriteFile("too_deep.jsonld", nested(TJsonLdLoader::kMaxDepth));
@@ -222,4 +333,26 @@ TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
   const std::string arrays = folder.WriteFile(
       "arrays.jsonld", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
   EXPECT_EQ(MessageOf([&] { LoadJsonLd(arrays); }), expected + arrays);
+
+  // Keywords that nest without a member of their own are counted too.
+  const auto repeated = [](const std::string& open, const std::string& inner,
+                           const std::string& close) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+      text += open;
+    text += inner;
+    for (int i = 0; i < 5000; ++i)
+      text += close;
+    return text;
+  };
+  for (const std::string& text : {
+           repeated("{\"@reverse\": {\"p\": ", "\"x\"", "}}"),
+           repeated("{\"@nest\": ", "{\"p\": 1}", "}"),
+           "{\"@id\": \"s\", \"p\": {\"@list\": " + repeated("[", "1", "]") + "}}",
+           "{\"@id\": \"s\", \"p\": {\"@type\": \"@json\", \"@value\": " + repeated("[", "1", "]") +
+               "}}",
+       }) {
+    const std::string file = folder.WriteFile("keywords.jsonld", text);
+    EXPECT_EQ(MessageOf([&] { LoadJsonLd(file); }), expected + file) << text.substr(0, 30);
+  }
 }

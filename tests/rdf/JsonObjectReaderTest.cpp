@@ -6,6 +6,7 @@
 #include "LoaderFixture.h"
 #include "platform/Charset.h"
 #include "platform/Exception.h"
+#include "rdf/UArrayJsonObjectReader.h"
 #include "rdf/UJsonFormatDetector.h"
 #include "rdf/UJsonNodeCache.h"
 #include "rdf/UMultipleLineJsonObjectReader.h"
@@ -70,6 +71,19 @@ TEST(JsonFormatDetector, Layouts) {
   }
 }
 
+TEST(JsonFormatDetector, ArraysOfObjects) {
+  const std::pair<const char*, bool> cases[] = {
+      {"[{\"a\":1}]", true},    {"# c\n\n  [\n\n  {\"a\":1},\n{}\n]\n", true},
+      {"[1, {}]", false},       {"[]", false},
+      {"{\"a\": [{}]}", false}, {"", false},
+  };
+  TempFolder folder;
+  for (const auto& [text, array] : cases)
+    EXPECT_EQ(TJsonFormatDetector::Instance().IsArrayOfObjects(folder.WriteFile("a.json", text)),
+              array)
+        << text;
+}
+
 TEST(JsonObjectReader, TheLayoutChoosesTheReader) {
   struct Case {
     const char* file;
@@ -82,6 +96,8 @@ TEST(JsonObjectReader, TheLayoutChoosesTheReader) {
       // 13 lines, the first object has 4
       {"multiple_line_objects.json", "TMultipleLineJsonObjectReader", 3, true},
       {"single_line_object.json", "TWholeJsonObjectReader", 1, false},
+      // 100 bytes, the first element has 19
+      {"array_of_objects.json", "TArrayJsonObjectReader", 5, true},
       {"pretty_single_object.json", "TWholeJsonObjectReader", 1, false},
   };
   for (const auto& c : cases) {
@@ -169,6 +185,35 @@ TEST(JsonMultipleLineObjectReader, EdgeCases) {
   const std::string bad = folder.WriteFile("bad.json", "// c\n{\n\"a\": ,\n}\n{\n}\n");
   EXPECT_EQ(MessageOf([&] { TMultipleLineJsonObjectReader reader(bad); }),
             "JSON error in " + bad + " at line 3, column 6: Invalid value.");
+}
+
+// Elements end where their brackets close, whatever the strings hold.
+TEST(JsonArrayObjectReader, ReadsOneElementAtATime) {
+  TempFolder folder;
+  TArrayJsonObjectReader reader(folder.WriteFile(
+      "array.json", "// c\n[\n  {\"id\": \"a\", \"s\": \"],[{\\\"\"},\n  {\"id\": \"b\",\n"
+                    "   \"n\": [1, {\"x\": 2}]}, 7 ,\n{\"id\":\"c\"}]\n"));
+  EXPECT_EQ(reader.ObjectText(), "{\"id\": \"a\", \"s\": \"],[{\\\"\"}");
+  EXPECT_EQ(DocumentMember(reader, "s"), "],[{\"");
+  EXPECT_EQ(reader.ObjectFirstLine(), 3);
+  ASSERT_TRUE(reader.ReadNextObject());
+  EXPECT_EQ(reader.ObjectText(), "{\"id\": \"b\",\n   \"n\": [1, {\"x\": 2}]}");
+  EXPECT_EQ(reader.ObjectFirstLine(), 4);
+  ASSERT_TRUE(reader.ReadNextObject());
+  EXPECT_EQ(reader.ObjectText(), "7");
+  ASSERT_TRUE(reader.ReadNextObject());
+  EXPECT_EQ(reader.ObjectText(), "{\"id\":\"c\"}");
+  EXPECT_EQ(reader.ObjectFirstLine(), 6);
+  EXPECT_FALSE(reader.ReadNextObject());
+  reader.Reset();
+  ASSERT_TRUE(reader.ReadNextObject());
+  EXPECT_EQ(reader.ObjectFirstLine(), 3);
+
+  // An array that is never closed ends with the file.
+  TArrayJsonObjectReader open(folder.WriteFile("open.json", "[{\"a\": 1}, {\"b\""));
+  ASSERT_TRUE(open.ReadNextObject());
+  EXPECT_EQ(open.ObjectText(), "{\"b\"");
+  EXPECT_FALSE(open.ReadNextObject());
 }
 
 TEST(JsonWholeObjectReader, RepairsWhatDoesNotParse) {

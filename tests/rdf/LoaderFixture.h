@@ -91,19 +91,19 @@ void ExpectTextCases(const std::string& name, const std::vector<TextCase>& cases
   }
 }
 
-// Pages through a file of 450 subjects "s1" … "s450" of one row each that
-// its loader reads in batches of 200.
-inline void ExpectBatchesOf200(LoadedFile& loaded) {
+// Pages through a file of 450 subjects "s1" … "s450" (after prefix) of one
+// row each that its loader reads in batches of 200.
+inline void ExpectBatchesOf200(LoadedFile& loaded, const std::string& prefix = "") {
   EXPECT_EQ(loaded.Rows().size(), 200u);
   EXPECT_EQ(loaded.Loader().RowEstimate(), 450);
   ASSERT_TRUE(loaded.Loader().HasMore());
   loaded.Loader().LoadNextBatch();
-  EXPECT_EQ(loaded.Rows().front()[0], "s201");
+  EXPECT_EQ(loaded.Rows().front()[0], prefix + "s201");
   loaded.Loader().LoadNextBatch();
   EXPECT_EQ(loaded.Rows().size(), 50u);
   EXPECT_FALSE(loaded.Loader().HasMore());
   loaded.Loader().Reload();
-  EXPECT_EQ(loaded.Rows().front()[0], "s1");
+  EXPECT_EQ(loaded.Rows().front()[0], prefix + "s1");
 }
 
 } // namespace testsupport

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LoaderFixture.h"
-#include "rdf/URdfReader.h"
 #include "convert/UMyIniFile.h"
+#include "rdf/URdfReader.h"
 #include "support/SaveOptions.h"
 #include "support/TempFolder.h"
 
@@ -29,7 +31,8 @@ TEST(RdfSourceOptions, KeysRoundTripAndOldNamesLoad) {
   EXPECT_EQ(loaded.DefaultDestName, "types_and_datatypes");
 
   TRdfSourceOptions old;
-  old.LoadFromIni(TMyIniFile(folder.WriteFile("old.rif", "[Load]\r\nDataFile=/data/people.ttl\r\n")), "Load");
+  old.LoadFromIni(
+      TMyIniFile(folder.WriteFile("old.rif", "[Load]\r\nDataFile=/data/people.ttl\r\n")), "Load");
   EXPECT_EQ(old.DataFile, "/data/people.ttl");
   EXPECT_EQ(old.RdfDataMode, "");
   std::string value = "unchanged";
@@ -81,4 +84,67 @@ TEST(RdfSourceOptions, ColumnsAreSelectedThroughAWrapper) {
 
   options.SelectedColumnNames = {"subject", "predicate", "object"};
   EXPECT_EQ(&options.DataReader(), &options.SourceReader()); // all in order: no wrapper
+}
+
+// Off by default and in every older session, the datatype column ends the
+// S-P-O rows of every syntax when it is asked for.
+TEST(RdfSourceOptions, KeepDatatypeEndsTheRowsWithTheObjectsDatatype) {
+  TempFolder folder;
+  TRdfSourceOptions options;
+  options.SetDataFile(Fixture("types_and_datatypes.nt"));
+  EXPECT_FALSE(options.RdfKeepDatatype);
+  TRdfSourceOptions keeping;
+  keeping.SetDataFile(Fixture("types_and_datatypes.nt"));
+  keeping.RdfKeepDatatype = true;
+  EXPECT_FALSE(keeping.Equals(options));
+  const std::string file = folder.Path("keep.rif");
+  SaveOptions(keeping, file, "Load");
+  TRdfSourceOptions loaded;
+  loaded.LoadFromIni(TMyIniFile(file), "Load");
+  EXPECT_TRUE(loaded.RdfKeepDatatype);
+  EXPECT_TRUE(loaded.Equals(keeping));
+
+  const std::vector<std::string> spo = {"subject", "predicate", "object"};
+  options.PrepareConvert();
+  EXPECT_EQ(options.ColumnNames, spo);
+
+  struct Case {
+    const char* file;
+    std::vector<std::string> columns;
+    std::vector<std::string> row; // a row of the file
+  } cases[] = {
+      {"types_and_datatypes.nt",
+       {"subject", "predicate", "object", "object_datatype"},
+       {"http://ex.org/kestrel", "label_en", "Kestrel", "en"}},
+      {"graphs.nq",
+       {"subject", "predicate", "object", "graph_name", "object_datatype"},
+       {"http://ex.org/s", "http://ex.org/age", "42", "http://ex.org/g1",
+        "http://www.w3.org/2001/XMLSchema#int"}},
+      {"languages_and_datatypes.rdf",
+       {"subject", "predicate", "object", "object_datatype"},
+       {"http://ex.org/ann", "label_de", "Anna", "de"}},
+      {"value_objects.jsonld",
+       {"subject", "predicate", "object", "object_datatype"},
+       {"http://ex.org/ann", "born", "2020-01-01", "xsd:date"}},
+  };
+  for (const auto& c : cases) {
+    TRdfSourceOptions source;
+    source.SetDataFile(Fixture(c.file));
+    source.RdfKeepDatatype = true;
+    source.PrepareConvert();
+    EXPECT_EQ(source.ColumnNames, c.columns) << c.file;
+    TDataReader& reader = source.DataReader();
+    std::vector<std::vector<std::string>> rows;
+    reader.Open();
+    while (true) {
+      rows.emplace_back();
+      for (int i = 0; i < reader.GetColumnCount(); ++i)
+        rows.back().push_back(reader.GetValue(i));
+      if (!reader.HasNext())
+        break;
+      reader.Next();
+    }
+    reader.Close();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << c.file;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rdf/URdfIri.h"
 #include "rdf/URdfLoader.h"
 
 TEST(RdfUtil, FormatsByExtension) {
@@ -80,4 +81,31 @@ TEST(RdfLoader, ExpandPrefixExpandsOnlyAPrefixedName) {
   EXPECT_EQ(loader.ExpandPrefix("http://ex.org/item/1"), "http://ex.org/item/1");
   EXPECT_EQ(loader.ExpandPrefix("<http://other.org/x>"), "<http://other.org/x>");
   EXPECT_EQ(loader.ExpandPrefix("zz:a"), "zz:a");
+}
+
+TEST(RdfIri, ResolutionFollowsRfc3986) {
+  const std::string base = "http://a/b/c/d;p?q";
+  const std::pair<std::string, std::string> cases[] = {{"g", "http://a/b/c/g"},
+                                                       {"./g", "http://a/b/c/g"},
+                                                       {"../g", "http://a/b/g"},
+                                                       {"../../../g", "http://a/g"},
+                                                       {"?y", "http://a/b/c/d;p?y"},
+                                                       {"#s", "http://a/b/c/d;p?q#s"},
+                                                       {"", "http://a/b/c/d;p?q"},
+                                                       {"//g", "http://g"},
+                                                       {"g:h", "g:h"},
+                                                       {"/./g", "http://a/g"},
+                                                       {"g;x=1/../y", "http://a/b/c/y"}};
+  for (const auto& [reference, expected] : cases)
+    EXPECT_EQ(ResolveIri(base, reference), expected) << reference;
+}
+
+TEST(RdfIri, AFileIsNamedByItsAbsolutePath) {
+  EXPECT_EQ(FileIri("/data/my file#1.rdf"), "file:///data/my%20file%231.rdf");
+  EXPECT_EQ(FileIri("/data/Gr\xC3\xBC\xC3\x9F"
+                    "e.rdf"),
+            "file:///data/Gr\xC3\xBC\xC3\x9F"
+            "e.rdf");
+  EXPECT_TRUE(FileIri("relative.rdf").starts_with("file:///"));
+  EXPECT_TRUE(FileIri("relative.rdf").ends_with("/relative.rdf"));
 }

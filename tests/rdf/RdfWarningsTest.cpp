@@ -35,3 +35,10 @@ TEST(RdfWarnings, ASecondReadingCountsOnlyNewPlaces) {
   EXPECT_EQ(warnings.Count(), 3);
   EXPECT_EQ(log.lines.size(), 3u);
 }
+
+TEST(RdfWarnings, APlaceWithoutAColumnNamesItsLine) {
+  RecordingLog log;
+  TRdfWarnings warnings("data.rdf");
+  warnings.Add(4, 0, "rdf:bagID is no longer RDF");
+  EXPECT_TRUE(log.Has("[warn]\tdata.rdf, line 4: rdf:bagID is no longer RDF"));
+}

@@ -14,132 +14,18 @@
 #include <set>
 
 #include "ConformanceSuite.h"
+#include "EvaluationShape.h"
 #include "platform/Text.h"
-#include "platform/TextFile.h"
+#include "rdf/URdfIri.h"
 #include "rdf/URdfTermSyntax.h"
-#include "rdf/URdfTokenizer.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
 
 namespace {
 
-const std::string kRdf = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
 const std::string kXsd = "http://www.w3.org/2001/XMLSchema#";
 const std::string kSuiteBase = "https://w3c.github.io/rdf-tests/rdf/rdf11/rdf-turtle/";
-
-// --- IRI resolution (RFC 3986, section 5.2) ---
-
-struct IriParts {
-  std::string scheme, authority, path, query, fragment;
-  bool hasAuthority = false, hasQuery = false, hasFragment = false;
-};
-
-IriParts SplitIri(const std::string& iri) {
-  IriParts parts;
-  std::string rest = iri;
-  if (IsAbsoluteIri(rest)) {
-    parts.scheme = rest.substr(0, rest.find(':'));
-    rest = rest.substr(parts.scheme.size() + 1);
-  }
-  if (const size_t hash = rest.find('#'); hash != std::string::npos) {
-    parts.hasFragment = true;
-    parts.fragment = rest.substr(hash + 1);
-    rest.resize(hash);
-  }
-  if (const size_t question = rest.find('?'); question != std::string::npos) {
-    parts.hasQuery = true;
-    parts.query = rest.substr(question + 1);
-    rest.resize(question);
-  }
-  if (rest.starts_with("//")) {
-    parts.hasAuthority = true;
-    const size_t slash = rest.find('/', 2);
-    parts.authority = rest.substr(2, slash == std::string::npos ? std::string::npos : slash - 2);
-    rest = slash == std::string::npos ? "" : rest.substr(slash);
-  }
-  parts.path = rest;
-  return parts;
-}
-
-std::string RemoveDotSegments(std::string input) {
-  std::string output;
-  while (!input.empty()) {
-    if (input.starts_with("../"))
-      input.erase(0, 3);
-    else if (input.starts_with("./"))
-      input.erase(0, 2);
-    else if (input.starts_with("/./"))
-      input.erase(0, 2);
-    else if (input == "/.")
-      input = "/";
-    else if (input.starts_with("/../") || input == "/..") {
-      input = "/" + input.substr(input == "/.." ? 3 : 4);
-      const size_t last = output.rfind('/');
-      output.resize(last == std::string::npos ? 0 : last);
-    } else if (input == "." || input == "..")
-      input.clear();
-    else {
-      const size_t next = input.find('/', 1);
-      output += input.substr(0, next);
-      input = next == std::string::npos ? "" : input.substr(next);
-    }
-  }
-  return output;
-}
-
-std::string JoinIri(const IriParts& p) {
-  std::string iri = p.scheme.empty() ? "" : p.scheme + ":";
-  if (p.hasAuthority)
-    iri += "//" + p.authority;
-  iri += p.path;
-  if (p.hasQuery)
-    iri += "?" + p.query;
-  if (p.hasFragment)
-    iri += "#" + p.fragment;
-  return iri;
-}
-
-std::string Resolve(const std::string& base, const std::string& reference) {
-  const IriParts r = SplitIri(reference);
-  const IriParts b = SplitIri(base);
-  IriParts t;
-  if (!r.scheme.empty()) {
-    t = r;
-    t.path = RemoveDotSegments(r.path);
-  } else {
-    t.scheme = b.scheme;
-    if (r.hasAuthority) {
-      t.hasAuthority = true;
-      t.authority = r.authority;
-      t.path = RemoveDotSegments(r.path);
-      t.hasQuery = r.hasQuery;
-      t.query = r.query;
-    } else {
-      t.hasAuthority = b.hasAuthority;
-      t.authority = b.authority;
-      if (r.path.empty()) {
-        t.path = b.path;
-        t.hasQuery = r.hasQuery || b.hasQuery;
-        t.query = r.hasQuery ? r.query : b.query;
-      } else {
-        if (r.path.starts_with("/"))
-          t.path = RemoveDotSegments(r.path);
-        else {
-          std::string merged = b.hasAuthority && b.path.empty()
-                                   ? "/" + r.path
-                                   : b.path.substr(0, b.path.rfind('/') + 1) + r.path;
-          t.path = RemoveDotSegments(merged);
-        }
-        t.hasQuery = r.hasQuery;
-        t.query = r.query;
-      }
-    }
-  }
-  t.hasFragment = r.hasFragment;
-  t.fragment = r.fragment;
-  return JoinIri(t);
-}
 
 // --- the input: its prefixes and base, read as a reader of the suite would ---
 
@@ -160,165 +46,29 @@ Source ReadSource(const std::string& file, const std::string& documentIri) {
        it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
     if (m[1].matched)
-      source.prefixes.emplace_back(m[2].str(), Resolve(source.base, m[3].str()));
+      source.prefixes.emplace_back(m[2].str(), ResolveIri(source.base, m[3].str()));
     else
-      source.base = Resolve(source.base, m[5].str());
+      source.base = ResolveIri(source.base, m[5].str());
   }
   return source;
 }
 
-// --- terms of the expected graph ---
+// --- the predicates as the input may have written them ---
 
-struct Term {
-  enum Kind { Iri, Blank, Literal, List } kind = Iri;
-  std::string text; // IRI, blank node label or lexical form
-  std::string datatype;
-  std::string lang;
-  std::vector<Term> members;
-};
-
-struct Triple {
-  Term s, p, o;
-};
-
-Term TermOf(const TRdfToken& token) {
-  Term term;
-  if (token.Kind == TRdfTokenKind::Literal) {
-    term.kind = Term::Literal;
-    term.datatype = token.Datatype;
-    term.lang = token.Lang;
-  } else if (token.Text.starts_with("_:")) {
-    term.kind = Term::Blank;
-  }
-  term.text = token.Text;
-  return term;
+// The short names a predicate may have been written with: by its IRI, a
+// prefixed name, or "a".
+PredicateRules TurtleRules(const Source& source) {
+  return {[&source](const std::string& iri) {
+            std::set<std::string> verbs{GetShortName(iri)};
+            if (iri == kRdf + "type")
+              verbs.insert("a");
+            for (const auto& [prefix, ns] : source.prefixes)
+              if (iri.starts_with(ns))
+                verbs.insert(GetShortName(prefix + ":" + iri.substr(ns.size())));
+            return verbs;
+          },
+          [](const std::string& opener, const std::string& name) { return opener + "_" + name; }};
 }
-
-std::vector<Triple> ReadNTriples(const std::string& file) {
-  std::vector<Triple> triples;
-  TRdfTokenizer tokenizer;
-  for (const std::string& line : platform::SplitLines(ReadFile(file))) {
-    tokenizer.SetText(line);
-    std::vector<TRdfToken> terms;
-    while (auto token = tokenizer.Next())
-      if (!token->IsPunct('.'))
-        terms.push_back(*token);
-    if (terms.size() == 3)
-      triples.push_back({TermOf(terms[0]), TermOf(terms[1]), TermOf(terms[2])});
-  }
-  return triples;
-}
-
-// --- the expected graph in row shape ---
-
-struct ExpectedRow {
-  Term subject;
-  std::set<std::string> predicates; // any of these
-  Term object;
-};
-
-class RowShape {
-public:
-  RowShape(std::vector<Triple> triples, const Source& source)
-      : FTriples(std::move(triples)), FSource(source) {
-    for (const Triple& t : FTriples) {
-      if (t.s.kind == Term::Blank)
-        FSubjects[t.s.text].push_back(&t);
-      if (t.o.kind == Term::Blank)
-        FReferences[t.o.text].push_back(&t);
-    }
-  }
-
-  std::vector<ExpectedRow> Rows() const {
-    std::vector<ExpectedRow> rows;
-    for (const Triple& t : FTriples) {
-      if (IsList(t.s) && (t.p.text == kRdf + "first" || t.p.text == kRdf + "rest"))
-        continue; // the structure of a collection
-      if (IsFlattened(t.o))
-        continue; // its own pairs make the rows
-      ExpectedRow row{Shaped(Root(t.s)), {}, Shaped(t.o)};
-      for (const std::string& predicate : RowPredicates(t.p.text, t.o)) {
-        if (!IsFlattened(t.s)) {
-          row.predicates.insert(predicate);
-          continue;
-        }
-        for (const std::string& opener : Verbs(FReferences.at(t.s.text).front()->p.text))
-          row.predicates.insert(opener + "_" + predicate);
-      }
-      rows.push_back(std::move(row));
-    }
-    return rows;
-  }
-
-private:
-  bool IsList(const Term& t) const {
-    if (t.kind != Term::Blank || !FSubjects.contains(t.text))
-      return false;
-    for (const Triple* triple : FSubjects.at(t.text))
-      if (triple->p.text == kRdf + "first")
-        return true;
-    return false;
-  }
-
-  // A "[ … ]" written as the object of one statement.
-  bool IsFlattened(const Term& t) const {
-    if (t.kind != Term::Blank || FSource.labelsBlankNodes || IsList(t) ||
-        !FSubjects.contains(t.text) || !FReferences.contains(t.text))
-      return false;
-    const auto& references = FReferences.at(t.text);
-    return references.size() == 1 && references.front()->p.text != kRdf + "first";
-  }
-
-  Term Root(const Term& t) const {
-    return IsFlattened(t) ? Root(FReferences.at(t.text).front()->s) : t;
-  }
-
-  Term Shaped(const Term& t) const {
-    if (!IsList(t))
-      return t;
-    Term list;
-    list.kind = Term::List;
-    for (Term node = t; node.text != kRdf + "nil";) {
-      Term first, rest;
-      for (const Triple* triple : FSubjects.at(node.text)) {
-        if (triple->p.text == kRdf + "first")
-          first = triple->o;
-        else if (triple->p.text == kRdf + "rest")
-          rest = triple->o;
-      }
-      // A member that is itself an empty collection is written "()".
-      Term member = Shaped(first);
-      if (member.text == kRdf + "nil")
-        member.kind = Term::List;
-      list.members.push_back(std::move(member));
-      node = rest;
-    }
-    return list;
-  }
-
-  // The short names a predicate may have been written with.
-  std::set<std::string> Verbs(const std::string& iri) const {
-    std::set<std::string> verbs{GetShortName(iri)};
-    if (iri == kRdf + "type")
-      verbs.insert("a");
-    for (const auto& [prefix, ns] : FSource.prefixes)
-      if (iri.starts_with(ns))
-        verbs.insert(GetShortName(prefix + ":" + iri.substr(ns.size())));
-    return verbs;
-  }
-
-  std::set<std::string> RowPredicates(const std::string& iri, const Term& object) const {
-    std::set<std::string> predicates;
-    for (const std::string& verb : Verbs(iri))
-      predicates.insert(object.lang.empty() ? verb : GetShortName(verb) + "_" + object.lang);
-    return predicates;
-  }
-
-  std::vector<Triple> FTriples;
-  const Source& FSource;
-  std::map<std::string, std::vector<const Triple*>> FSubjects;   // blank node → its triples
-  std::map<std::string, std::vector<const Triple*>> FReferences; // blank node → triples naming it
-};
 
 // --- our rows read back ---
 
@@ -339,7 +89,7 @@ private:
       for (auto it = FSource.prefixes.rbegin(); it != FSource.prefixes.rend(); ++it)
         if (it->first.size() == colon && value.compare(0, colon, it->first) == 0)
           return it->second + value.substr(colon + 1);
-    return IsAbsoluteIri(value) ? value : Resolve(FSource.base, value);
+    return IsAbsoluteIri(value) ? value : ResolveIri(FSource.base, value);
   }
 
   bool IriMatches(const std::string& value, const std::string& iri) const {
@@ -429,16 +179,6 @@ std::string Difference(const TTriples& rows, const std::vector<ExpectedRow>& exp
 
 } // namespace
 
-TEST(TurtleEvaluation, IriResolution) {
-  const std::string base = "http://a/b/c/d;p?q";
-  const std::pair<std::string, std::string> cases[] = {
-      {"g", "http://a/b/c/g"},      {"./g", "http://a/b/c/g"},    {"../g", "http://a/b/g"},
-      {"../../../g", "http://a/g"}, {"?y", "http://a/b/c/d;p?y"}, {"#s", "http://a/b/c/d;p?q#s"},
-      {"", "http://a/b/c/d;p?q"},   {"//g", "http://g"},          {"g:h", "g:h"}};
-  for (const auto& [reference, expected] : cases)
-    EXPECT_EQ(Resolve(base, reference), expected) << reference;
-}
-
 TEST(TurtleEvaluation, EachInputYieldsItsExpectedTriplesInRowShape) {
   const std::string folder = SuiteFolder("rdf-turtle");
   std::vector<std::string> differing;
@@ -449,7 +189,8 @@ TEST(TurtleEvaluation, EachInputYieldsItsExpectedTriplesInRowShape) {
     ++files;
     const Source source = ReadSource(folder + "/" + c.input, kSuiteBase + c.input);
     const LoadOutcome outcome = LoadWhole(folder + "/" + c.input);
-    const RowShape shape(ReadNTriples(folder + "/" + c.expected), source);
+    const RowShape shape(ReadNTriples(folder + "/" + c.expected), source.labelsBlankNodes,
+                         TurtleRules(source));
     const std::string difference = outcome.error.empty()
                                        ? Difference(outcome.rows, shape.Rows(), RowReader(source))
                                        : outcome.error;

@@ -75,7 +75,8 @@ TEST_F(CreateTableDialog, CreateTableProposesCleanUniqueColumnsAndRestoresTheirT
 }
 
 TEST_F(CreateTableDialog, CreateTableRefusesWithTheRowAtFault) {
-  Propose({{"id", "BLOB"}, {"id ", "TEXT"}});
+  Propose({{"id", "BLOB"}, {"name", "TEXT"}});
+  dialog.Columns().SetText(1, TCreateTableDlg::ccName, "id "); // typed by hand
   EXPECT_EQ(Refusal(""), "Please input Table Name");
   EXPECT_EQ(Refusal("a;b"), "Table Name can not contain char \" ;  \".");
   EXPECT_EQ(Refusal("t"), "Duplicate column name \"id\" at row 1 and row 2");
@@ -99,7 +100,8 @@ TEST_F(CreateTableDialog, CreateTableWithAPrimaryKeyAndAnIndex) {
   dialog.ViewSql();
   const QString sql = dialog.findChild<QPlainTextEdit*>("memSql")->toPlainText();
   EXPECT_TRUE(sql.contains("PRIMARY KEY(\"id\")")) << sql.toStdString();
-  EXPECT_TRUE(sql.contains("create index by_name_people")) << sql.toStdString();
+  EXPECT_TRUE(sql.contains("create index \"by_name_people\" on \"people\" (\"name\")"))
+      << sql.toStdString();
 
   uitest::WhenModal("SqlMessageForm", [](QWidget& message) {
     EXPECT_EQ(static_cast<TSqlMessageForm&>(message).Message(), "Table created.");
@@ -108,9 +110,7 @@ TEST_F(CreateTableDialog, CreateTableWithAPrimaryKeyAndAnIndex) {
   dialog.accept();
   EXPECT_TRUE(dialog.Created());
   EXPECT_EQ(Rows("select name from sqlite_master where tbl_name = 'people' order by type"),
-            (std::vector<std::vector<std::string>>{{"text:by_name_people"},
-                                                   {"text:sqlite_autoindex_people_1"},
-                                                   {"text:people"}}));
+            (std::vector<std::vector<std::string>>{{"text:by_name_people"}, {"text:people"}}));
 
   // Clearing "Not Null" takes the key with it.
   dialog.Columns().setData(dialog.Columns().index(0, TCreateTableDlg::ccNotNull), Qt::Unchecked,
