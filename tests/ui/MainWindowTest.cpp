@@ -94,10 +94,13 @@ TEST_F(MainWindowTest, CommandsAreEnabledByTheLogon) {
     EXPECT_TRUE(form.Command(caption)->isEnabled()) << caption.toStdString();
   // The tree lists the database's tables and views.
   const QTreeWidget& tree = *form.findChild<QTreeWidget*>("tvObjects");
-  ASSERT_EQ(tree.topLevelItemCount(), 2);
-  EXPECT_EQ(tree.topLevelItem(0)->text(0), "Tables (1)");
-  EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), "birds");
-  EXPECT_EQ(tree.topLevelItem(1)->child(0)->text(0), "v");
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  const QTreeWidgetItem& root = *tree.topLevelItem(0);
+  ASSERT_EQ(root.childCount(), 2);
+  EXPECT_EQ(root.child(0)->text(0), "Tables");
+  EXPECT_EQ(root.child(0)->child(0)->text(0), "birds");
+  EXPECT_EQ(root.child(1)->text(0), "Views");
+  EXPECT_EQ(root.child(1)->child(0)->text(0), "v");
 }
 
 TEST_F(MainWindowTest, ClosingATabActivatesTheOneBeforeItOrTheLast) {

@@ -112,7 +112,7 @@ TEST_F(ScreenshotTour, EveryWindowOfTheDesktopShell) {
   factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
   mainForm.ShowLoggedOn();
   Shoot(mainForm, "02-main-window-logged-on");
-  mainForm.FormManager().NewQuery().SetSql("select name, wingspan\n  from birds\n order by 2 desc");
+  mainForm.FormManager().NewQuery().SetSqlText("select name, wingspan\n  from birds\n order by 2 desc");
   mainForm.FormManager().ShowSql("select count(*) from places");
   Shoot(mainForm, "03-main-window-with-sql-windows");
 
