@@ -40,7 +40,6 @@
 #include "platform/UserInterface.h"
 #include "ui/UBusyInputFilter.h"
 #include "ui/UFormControls.h"
-#include "ui/UIcons.h"
 #include "ui/UPanDBGrid.h"
 #include "ui/USqlHighlighter.h"
 #include "ui/USqlResultModel.h"
@@ -93,6 +92,9 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
   FGrid->setAccessibleName("Result");
   FGrid->setModel(FModel);
   NameGridCorner(*FGrid);
+  // One line per row: long values open in the viewer.
+  FGrid->setWordWrap(false);
+  FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 8);
   FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   connect(FGrid, &QAbstractItemView::clicked, this, &TSqlForm::ShowValue);
@@ -162,13 +164,13 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
 TSqlForm::~TSqlForm() = default;
 
 QAction* TSqlForm::AddCommand(QToolBar& bar, const QString& caption, const QString& hint,
-                              const QString& icon, void (TSqlForm::*command)()) {
+                              const QString& icon, QStyle::StandardPixmap fallback,
+                              void (TSqlForm::*command)()) {
   auto* action = new QAction(caption, this);
   action->setObjectName("act" + QString(caption).remove(' '));
   action->setToolTip(hint);
   action->setStatusTip(hint);
-  if (!icon.isEmpty())
-    action->setIcon(ThemeIcon(icon, "sql"));
+  action->setIcon(QIcon::fromTheme(icon, style()->standardIcon(fallback)));
   action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(action, &QAction::triggered, this, command);
   bar.addAction(action);
@@ -179,17 +181,20 @@ QAction* TSqlForm::AddCommand(QToolBar& bar, const QString& caption, const QStri
 }
 
 void TSqlForm::CreateSideBar(QToolBar& bar) {
-  AddCommand(bar, "Open Sql File", "Open Sql File", "document-open",
+  AddCommand(bar, "Open Sql File", "Open Sql File", "document-open", QStyle::SP_DialogOpenButton,
              &TSqlForm::OpenSqlFileCommand);
-  AddCommand(bar, "Save Sql", "Save Sql", "document-save", &TSqlForm::SaveSqlCommand);
-  AddCommand(bar, "Clear", "Clear Text", "edit-clear", &TSqlForm::Clear);
-  QAction* run = AddCommand(bar, "Run", "Execute", "media-playback-start", &TSqlForm::RunSql);
+  AddCommand(bar, "Save Sql", "Save Sql", "document-save", QStyle::SP_DialogSaveButton,
+             &TSqlForm::SaveSqlCommand);
+  AddCommand(bar, "Clear", "Clear Text", "edit-clear", QStyle::SP_DialogResetButton,
+             &TSqlForm::Clear);
+  QAction* run = AddCommand(bar, "Run", "Execute", "media-playback-start", QStyle::SP_MediaPlay,
+                            &TSqlForm::RunSql);
   run->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::Key_F5)});
   FStopCommand = AddCommand(bar, "Stop", "Stop the running statement", "process-stop",
-                            &TSqlForm::Stop);
+                            QStyle::SP_BrowserStop, &TSqlForm::Stop);
   FStopCommand->setEnabled(false);
   QAction* wrap = AddCommand(bar, "Word Wrap", "Word Wrap", "format-justify-left",
-                             &TSqlForm::ToggleWordWrap);
+                             QStyle::SP_FileDialogContentsView, &TSqlForm::ToggleWordWrap);
   wrap->setCheckable(true);
 }
 
@@ -407,12 +412,11 @@ void TSqlForm::RunSql() {
     const long long count = FCountRecords ? CountRecords() : -1;
     if (count >= 0)
       status = QString::number(count) + " record(s)  ";
-    const auto elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    FStatus->showMessage(status + Seconds(elapsed) + " second(s)");
+    FStatus->showMessage(status + Seconds(static_cast<double>(timer.elapsed())) + " second(s)");
     if (!FModel->FetchError().empty())
       FStatus->showMessage(QString::fromStdString(FModel->FetchError()));
   } else {
-    FElapsedMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    FElapsedMs = static_cast<double>(timer.elapsed());
     ShowInfo();
     AppendInfo(QString::number(FAffected) + " Affected", FInfoError);
     AppendInfo(Seconds(FElapsedMs) + " seconds. ", FInfoError);

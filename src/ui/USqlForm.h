@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -67,7 +68,8 @@ protected:
 
 private:
   QAction* AddCommand(QToolBar& bar, const QString& caption, const QString& hint,
-                      const QString& icon, void (TSqlForm::*command)());
+                      const QString& icon, QStyle::StandardPixmap fallback,
+                      void (TSqlForm::*command)());
   void CreateSideBar(QToolBar& bar);
   void CreateNavigator(QToolBar& bar);
   void CreateGridMenu();
