@@ -98,6 +98,12 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
   FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   connect(FGrid, &QAbstractItemView::clicked, this, &TSqlForm::ShowValue);
+  // Enter on a long value opens it, too (a double click's second click
+  // lands on the viewer the first one opened).
+  connect(FGrid, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    if (QApplication::mouseButtons() == Qt::NoButton)
+      ShowValue(index);
+  });
   connect(FModel, &TSqlResultModel::fetchFailed, this,
           [this](const QString& message) { FStatus->showMessage(message); });
   connect(FModel, &QAbstractItemModel::modelReset, this, &TSqlForm::UpdateNavigator);
@@ -199,33 +205,47 @@ void TSqlForm::CreateSideBar(QToolBar& bar) {
 }
 
 void TSqlForm::CreateNavigator(QToolBar& bar) {
+  // Keys for the grid's commands: the buttons take no focus.
   const struct {
     const char* caption;
     QStyle::StandardPixmap icon;
+    QKeySequence keys;
     std::function<void()> command;
   } commands[] = {
-      {"First", QStyle::SP_MediaSkipBackward, [this] { MoveTo(0); }},
-      {"Prior", QStyle::SP_MediaSeekBackward,
+      {"First", QStyle::SP_MediaSkipBackward, {}, [this] { MoveTo(0); }},
+      {"Prior", QStyle::SP_MediaSeekBackward, {},
        [this] { MoveTo(FGrid->currentIndex().row() - 1); }},
-      {"Next", QStyle::SP_MediaSeekForward, [this] { MoveTo(FGrid->currentIndex().row() + 1); }},
-      {"Last", QStyle::SP_MediaSkipForward,
+      {"Next", QStyle::SP_MediaSeekForward, {},
+       [this] { MoveTo(FGrid->currentIndex().row() + 1); }},
+      {"Last", QStyle::SP_MediaSkipForward, {},
        [this] {
          FModel->FetchAll();
          MoveTo(FModel->rowCount() - 1);
        }},
-      {"Insert", QStyle::SP_FileDialogNewFolder, [this] { InsertRow(); }},
-      {"Delete", QStyle::SP_TrashIcon, [this] { DeleteRow(); }},
-      {"Edit", QStyle::SP_FileDialogDetailedView, [this] { EditCell(); }},
-      {"Post", QStyle::SP_DialogApplyButton, [this] { Post(); }},
-      {"Cancel", QStyle::SP_DialogCancelButton, [this] { CancelRow(); }},
-      {"Refresh", QStyle::SP_BrowserReload, [this] { Refresh(); }},
+      {"Insert", QStyle::SP_FileDialogNewFolder, QKeySequence(Qt::CTRL | Qt::Key_Insert),
+       [this] { InsertRow(); }},
+      {"Delete", QStyle::SP_TrashIcon, QKeySequence(Qt::CTRL | Qt::Key_Delete),
+       [this] { DeleteRow(); }},
+      {"Edit", QStyle::SP_FileDialogDetailedView, {}, [this] { EditCell(); }},
+      {"Post", QStyle::SP_DialogApplyButton, QKeySequence(Qt::CTRL | Qt::Key_Return),
+       [this] { Post(); }},
+      {"Cancel", QStyle::SP_DialogCancelButton, QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+       [this] { CancelRow(); }},
+      {"Refresh", QStyle::SP_BrowserReload, QKeySequence(Qt::CTRL | Qt::Key_R),
+       [this] { Refresh(); }},
   };
   for (const auto& command : commands) {
     auto* action = new QAction(style()->standardIcon(command.icon), command.caption, this);
     action->setObjectName(QString("nav") + command.caption);
-    action->setToolTip(command.caption);
+    action->setToolTip(command.keys.isEmpty()
+                           ? QString(command.caption)
+                           : QString("%1 (%2)").arg(command.caption,
+                                                    command.keys.toString(QKeySequence::NativeText)));
+    action->setShortcut(command.keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(action, &QAction::triggered, this, command.command);
     bar.addAction(action);
+    FGridPanel->addAction(action);
     if (QWidget* button = bar.widgetForAction(action))
       button->setAccessibleName(command.caption);
   }

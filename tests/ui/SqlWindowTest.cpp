@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,30 @@ TEST_F(SqlWindow, EditsStayInTheGridUntilPostedAndThenReachTheTable) {
   // The new row shows the key the table gave it (the deleted row's, since
   // the deletion came first).
   EXPECT_EQ(Cell(2, 0), "3");
+}
+
+TEST_F(SqlWindow, TheGridIsEditedAndPostedFromTheKeyboard) {
+  form.show();
+  QApplication::setActiveWindow(&form);
+  Run("select * from t order by id");
+  TPanDBGrid& grid = form.Grid();
+  grid.setFocus();
+  grid.setCurrentIndex(form.Model().index(2, 1));
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* editor = grid.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "z");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents(); // the delegate commits on its next turn
+  EXPECT_EQ(Cell(2, 1), "z");
+  EXPECT_TRUE(form.Model().HasChanges());
+  QTest::keyClick(&grid, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(Rows("select name from t where id = 3"), (TRows{{"text:z"}}));
+  // F5 runs the editor's text again.
+  form.SetSqlText("select 42");
+  QTest::keyClick(&form.Editor(), Qt::Key_F5);
+  EXPECT_EQ(Cell(0, 0), "42");
 }
 
 TEST_F(SqlWindow, AChangeTheTableRefusesIsAbandonedWithItsMessage) {
