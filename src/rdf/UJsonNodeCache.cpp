@@ -10,24 +10,15 @@
 
 namespace {
 
-struct TCachedReader {
-  std::shared_ptr<TJsonObjectReader> Reader;
-};
-
-TFileCache<TCachedReader>& Cache() {
-  static TFileCache<TCachedReader> cache;
+TFileCache<TJsonObjectReader>& Cache() {
+  static TFileCache<TJsonObjectReader> cache;
   return cache;
 }
 
 } // namespace
 
 std::shared_ptr<TJsonObjectReader> TJsonNodeCache::GetObjectReader(const std::string& fileName) {
-  return Cache()
-      .Get(fileName,
-           [](const std::string& name) {
-             return std::make_unique<TCachedReader>(TCachedReader{CreateObjectReader(name)});
-           })
-      .Reader;
+  return Cache().Get(fileName, &TJsonNodeCache::CreateObjectReader);
 }
 
 std::unique_ptr<TJsonObjectReader> TJsonNodeCache::CreateObjectReader(const std::string& fileName) {
