@@ -68,6 +68,7 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
   FLoader->Table = &FBatchStore->Table();
   FLoader->LoadAll = FSmallFile;
   FLoader->Load();
+  FAtFirstBatch = true;
 }
 
 void TRdfFileStruct::SetDataMode(const std::string& mode) {
@@ -124,6 +125,7 @@ void TRdfFileStruct::LoadWholeFile() {
   TLog::Global().Debug("RdfFileStruct whole file in " + store->Database().FileName());
   store->Database().Execute("begin");
   FLoader->Reload();
+  FAtFirstBatch = false; // read to its end below
   store->AppendTriples(*FBatchStore);
   while (FLoader->HasMore()) {
     FLoader->LoadNextBatch();
@@ -189,7 +191,11 @@ void TRdfFileStruct::CloseRows() {
 void TRdfFileStruct::MoveTo(int skip) {
   if (IsStreamed()) {
     FStrategy->CloseRows();
-    FLoader->Reload();
+    // A large file is read again only when the rows have left its first
+    // batch: a run's first reader would otherwise read it once more.
+    if (!FAtFirstBatch)
+      FLoader->Reload();
+    FAtFirstBatch = true;
     FStrategy->OpenRows();
     // The first batch may be empty (a batch of statements without rows).
     if (Rows().Eof() && FLoader->HasMore())
@@ -221,6 +227,7 @@ void TRdfFileStruct::NextRow() {
 bool TRdfFileStruct::NextBatch() {
   while (FLoader->HasMore()) {
     FStrategy->CloseRows();
+    FAtFirstBatch = false;
     FLoader->LoadNextBatch();
     FStrategy->OpenRows();
     if (!Rows().Eof())
@@ -240,4 +247,10 @@ void TRdfFileStruct::ReadCurrentRow(std::vector<std::string>& values) const {
   const TMemQuery& rows = *FStrategy->RowQuery;
   for (int i = 0; i < rows.FieldCount(); ++i)
     values.push_back(rows.Field(i));
+}
+
+std::string TRdfFileStruct::CurrentValue(int index) const {
+  if (!FStrategy || index < 0 || index >= FStrategy->RowQuery->FieldCount())
+    return {};
+  return FStrategy->RowQuery->Field(index);
 }

@@ -55,6 +55,8 @@ public:
   // The next output row; crosses into the next batch when one is used up.
   void NextRow();
   void ReadCurrentRow(std::vector<std::string>& values) const;
+  // One value of the current row; empty past the end of the row or the rows.
+  std::string CurrentValue(int index) const;
 
   const std::string& DataMode() const { return FDataMode; }
   const std::string& TypeFilter() const { return FTypeFilter; }
@@ -105,6 +107,9 @@ private:
   TPreviewRows FPreviewRows;
   bool FSmallFile = true;
   bool FKeepDatatype = false;
+  // The loader stands at its first batch, as Load or Reload left it: going
+  // back to the first row needs no new reading of the file.
+  bool FAtFirstBatch = false;
 };
 
 // The relational mode is chosen by this name, without regard to case.

@@ -42,5 +42,4 @@ public:
 private:
   int FRowCount = 0;
   TRdfFileStruct* FFileStruct = nullptr; // owned by the cache
-  std::vector<std::string> FCurrentValues;
 };
