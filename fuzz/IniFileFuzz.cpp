@@ -13,6 +13,7 @@
 #include "FuzzFile.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ Snapshot Read(const platform::IniFile& ini) {
   return snapshot;
 }
 
+platform::TextEncoding EncodingOf(const std::string& file) {
+  return platform::DetectTextEncoding(platform::ReadFileBytes(file));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Snapshot before = Read(ini);
     ini.SaveAs(copy);
     fuzz::Check(Read(platform::IniFile(copy)) == before, "a saved document reads differently");
+    const platform::TextEncoding encoding = EncodingOf(copy);
 
     // Edit the first key of the first section that has one.
     for (const auto& [section, entries] : before) {
@@ -56,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ini.WriteString(section, key, "edited");
       fuzz::Check(ini.ReadString(section, key, "<missing>") == "edited", "an edit is not read");
       ini.Save();
+      // The encoding of a file without a byte-order mark is read from its
+      // bytes: an edit that takes away the only bytes that are no UTF-8
+      // (or adds some) has the rest read in the other encoding, although
+      // its bytes stay as they were.
+      if (EncodingOf(copy) != encoding)
+        break;
       // Names match without regard to case, so every entry that reads
       // this key of this section now reads the new value.
       Snapshot expected = before;
