@@ -14,7 +14,6 @@
 
 #include "rdf/URdfDataModeStrategy.h"
 
-class TMemQuery;
 class TRdfLoader;
 class TRelationalStrategy;
 class TTripleStore;
@@ -84,7 +83,8 @@ private:
   // The strategy of the data mode; the relational mode of a large file
   // reads the file whole again when its temporary file was deleted.
   TRdfDataModeStrategy& Strategy();
-  TMemQuery& Rows() { return *Strategy().RowQuery; }
+  // The output rows of the data mode.
+  TRdfDataModeStrategy& Rows() { return Strategy(); }
   // The relational strategy over the store the relational mode reads.
   TRelationalStrategy& Relational() const;
   void PrepareRelational();
