@@ -1,20 +1,18 @@
-// Feeds arbitrary bytes to a syntax loader, through the file structure
-// and both data modes, as a conversion would read them.
+// Feeds arbitrary bytes to a syntax loader (chosen by the extension the
+// build gives, KESTREL_FUZZ_EXTENSION), through the file structure and
+// both data modes, as a conversion would read them: bytes in, rows out.
 #include <cstdint>
-#include <cstdio>
+#include <exception>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
+#include "FuzzFile.h"
 #include "rdf/URdfFileStruct.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string file =
-      "/tmp/kestrel-fuzz-" + std::to_string(getpid()) + "." KESTREL_FUZZ_EXTENSION;
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out)
+  static const std::string file = fuzz::TempFileName(KESTREL_FUZZ_EXTENSION);
+  if (!fuzz::WriteFile(file, data, size))
     return 0;
-  std::fwrite(data, 1, size, out);
-  std::fclose(out);
   try {
     TRdfFileStruct fileStruct;
     fileStruct.LoadFile(file);

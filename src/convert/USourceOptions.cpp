@@ -93,8 +93,12 @@ void TSourceOptions::ReadStructure() {
         break;
     }
     std::vector<std::string> row;
-    for (int c = 0; c < columns; ++c)
-      row.push_back(reader.GetValue(c));
+    for (int c = 0; c < columns; ++c) {
+      std::string value = reader.GetValue(c);
+      if (value.size() > kSampleValueLength)
+        value = platform::Utf8Left(value, kSampleValueLength);
+      row.push_back(std::move(value));
+    }
     FSampleRows.push_back(std::move(row));
   }
   reader.Close();

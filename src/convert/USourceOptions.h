@@ -17,6 +17,10 @@ class TTableStruct;
 class TSourceOptions : public TDataConvertModel {
 public:
   static constexpr int kSampleRows = 10;
+  // Characters of a value the sample keeps: enough to tell a date, a
+  // number or a long text, and a literal of hundreds of megabytes is not
+  // held a second time for as long as the conversion runs.
+  static constexpr size_t kSampleValueLength = 65536;
 
   TSourceOptions();
   ~TSourceOptions() override;

@@ -46,6 +46,16 @@ std::optional<std::string> KeyOf(const std::string& line) {
   return Trim(line.substr(0, equals));
 }
 
+// The line of a key and its value. A key that ends in an unpaired
+// backslash would escape the "=" and leave a line that reads as no key: a
+// blank keeps them apart (the key is read trimmed).
+std::string EntryOf(const std::string& key, const std::string& value) {
+  size_t backslashes = 0;
+  while (backslashes < key.size() && key[key.size() - 1 - backslashes] == '\\')
+    ++backslashes;
+  return key + (backslashes % 2 ? " =" : "=") + value;
+}
+
 std::string RawValueOf(const std::string& line) {
   return line.substr(SeparatorOf(line) + 1);
 }
@@ -163,7 +173,7 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key,
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   const SectionRange range = FindSection(FLines, section);
-  const std::string entry = key + "=" + value;
+  const std::string entry = EntryOf(key, value);
   if (range.header == std::string::npos) {
     AddSection(section);
     FLines.push_back(entry);

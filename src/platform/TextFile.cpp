@@ -1,11 +1,11 @@
 // Text-file loading.
 #include "platform/TextFile.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,9 +18,19 @@ std::string ReadFileBytes(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in)
     throw EInOutError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  // Into a string of the file's size: a large file is held once, not in a
+  // growing stream buffer and then again in its copy.
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  if (const std::streamoff size = in.tellg(); size > 0)
+    bytes.reserve(static_cast<size_t>(size));
+  in.clear(); // a pipe has no size and cannot seek: it is read as it comes
+  in.seekg(0, std::ios::beg);
+  in.clear();
+  std::array<char, 65536> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+    bytes.append(chunk.data(), static_cast<size_t>(in.gcount()));
+  return bytes;
 }
 
 TextEncoding DetectTextEncoding(std::string_view bytes) {

@@ -1,6 +1,7 @@
 // File facts.
 #include "platform/UFileUtil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -63,6 +64,17 @@ std::string FileNameWithoutExt(const std::string& path) {
 }
 
 std::string LoadFileText(const std::string& fileName) {
-  return JoinLines(platform::LoadTextLines(fileName));
+  // Every line break becomes CR LF and the last line gets one, in one pass
+  // over the decoded text: a large file is held twice at most, not once
+  // per step.
+  const std::string text = platform::DecodeTextBytes(platform::ReadFileBytes(fileName));
+  std::string result;
+  result.reserve(text.size() + 2);
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    result.append(text, start, end - start).append("\r\n");
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return result;
 }
-

@@ -1,8 +1,83 @@
 // JSON layout detection.
 #include "rdf/UJsonFormatDetector.h"
 
+#include <array>
+#include <fstream>
+#include <functional>
+
 #include "platform/Text.h"
 #include "rdf/UBlockTextReader.h"
+
+namespace {
+
+// A line longer than twice this is judged by its first and last bytes.
+constexpr size_t kLineEnd = 256;
+
+// Hands the file's lines to take until it returns false. The layout shows
+// at the ends of lines, so a long line is handed over as its first and
+// last kLineEnd bytes: a line of hundreds of megabytes is neither held nor
+// read more than once. UTF-16 files (by their byte-order mark) go through
+// the block reader, which decodes them.
+void ReadLineEnds(const std::string& fileName,
+                  const std::function<bool(const std::string&)>& take) {
+  std::ifstream in(fileName, std::ios::binary);
+  std::array<char, 65536> chunk;
+  in.read(chunk.data(), chunk.size());
+  std::string_view bytes(chunk.data(), static_cast<size_t>(in.gcount()));
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    TBlockTextReader reader;
+    reader.Open(fileName);
+    reader.SetEncodingName("");
+    while (reader.HasNextLine()) {
+      reader.ReadNextLine();
+      if (!take(reader.CurrentLine()))
+        return;
+    }
+    return;
+  }
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    bytes.remove_prefix(3);
+  std::string head; // the line's first bytes, all of them while it is short
+  std::string tail; // its last bytes once it is long
+  bool pendingCr = false;
+  bool open = false; // a line has begun
+  const auto end = [&] {
+    const bool more = take(tail.empty() ? head : head + tail);
+    head.clear();
+    tail.clear();
+    open = false;
+    return more;
+  };
+  while (!bytes.empty()) {
+    for (const char c : bytes) {
+      if (pendingCr) {
+        pendingCr = false;
+        if (c == '\n')
+          continue;
+      }
+      if (c == '\r' || c == '\n') {
+        pendingCr = c == '\r';
+        if (!end())
+          return;
+        continue;
+      }
+      open = true;
+      if (head.size() < 2 * kLineEnd) {
+        head += c;
+        continue;
+      }
+      tail += c;
+      if (tail.size() > 2 * kLineEnd)
+        tail.erase(0, tail.size() - kLineEnd);
+    }
+    in.read(chunk.data(), chunk.size());
+    bytes = std::string_view(chunk.data(), static_cast<size_t>(in.gcount()));
+  }
+  if (open)
+    end();
+}
+
+} // namespace
 
 TJsonFormatDetector& TJsonFormatDetector::Instance() {
   static TJsonFormatDetector detector;
@@ -10,8 +85,8 @@ TJsonFormatDetector& TJsonFormatDetector::Instance() {
 }
 
 bool TJsonFormatDetector::IsCommentLine(std::string_view line) {
-  const std::string trimmed = platform::Trim(line);
-  const std::string_view text = trimmed;
+  // A view: the "line" may be a whole object of hundreds of megabytes.
+  const std::string_view text = platform::TrimView(line);
   return text.starts_with("#") || text.starts_with("//") ||
          (text.starts_with("/*") && text.ends_with("*/"));
 }
@@ -21,49 +96,46 @@ bool TJsonFormatDetector::IsClosingLine(std::string_view line) {
 }
 
 bool TJsonFormatDetector::IsOneObjectPerLine(const std::string& fileName) const {
-  TBlockTextReader reader;
-  reader.Open(fileName);
-  reader.SetEncodingName("");
   int objectLines = 0;
-  while (objectLines < kOneLineProbe && reader.HasNextLine()) {
-    reader.ReadNextLine();
-    const std::string line = platform::Trim(reader.CurrentLine());
+  bool objects = true;
+  ReadLineEnds(fileName, [&](const std::string& text) {
+    const std::string line = platform::Trim(text);
     if (IsCommentLine(line))
-      continue;
-    const std::string_view text = line;
-    if (!text.starts_with("{") || !(text.ends_with("}") || text.ends_with("},")))
-      return false;
-    ++objectLines;
-  }
-  return objectLines != 1;
+      return true;
+    const std::string_view view = line;
+    objects = view.starts_with("{") && (view.ends_with("}") || view.ends_with("},"));
+    return objects && ++objectLines < kOneLineProbe;
+  });
+  return objects && objectLines != 1;
 }
 
 bool TJsonFormatDetector::IsMultipleLineObjects(const std::string& fileName) const {
-  TBlockTextReader reader;
-  reader.Open(fileName);
-  reader.SetEncodingName("");
   bool first = true;
   bool afterClosing = false; // the last line that counted closed an object
-  for (int read = 0; read < kMultipleLineProbe && reader.HasNextLine(); ++read) {
-    reader.ReadNextLine();
-    const std::string line = platform::TrimRight(reader.CurrentLine());
+  bool found = false;
+  int read = 0;
+  ReadLineEnds(fileName, [&](const std::string& text) {
+    if (read++ >= kMultipleLineProbe)
+      return false;
+    const std::string line = platform::TrimRight(text);
     if (IsCommentLine(line))
-      continue;
+      return true;
     if (first) {
-      if (line != "{")
-        return false;
       first = false;
-      continue;
+      return line == "{";
     }
     if (afterClosing) {
       if (line.empty())
-        continue;
-      if (line == "{")
         return true;
+      if (line == "{") {
+        found = true;
+        return false;
+      }
     }
     afterClosing = IsClosingLine(line);
-  }
-  return false;
+    return true;
+  });
+  return found;
 }
 
 bool TJsonFormatDetector::IsArrayOfObjects(const std::string& fileName) const {

@@ -10,8 +10,6 @@
 #include "platform/UFileUtil.h"
 #include "rdf/UFilePreview.h"
 #include "rdf/UJsonLdLoader.h"
-#include "rdf/UMemQuery.h"
-#include "rdf/UMemTable.h"
 #include "rdf/UNqLoader.h"
 #include "rdf/UNtLoader.h"
 #include "rdf/URdfUtil.h"
@@ -59,15 +57,17 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
   FTypes.Clear();
   FWholeStore.reset();
   FStrategy = &FBatchStore->SPO();
-  FBatchStore->RowQuery().Close();
-  FBatchStore->Table().Empty();
+  FBatchStore->SPO().CloseRows();
+  FBatchStore->Relational().CloseRows();
+  FBatchStore->Triples().Empty();
   FFormat = format.empty() ? GetRdfFormat(fileName) : platform::LowerCase(format);
   FLoader = NewRdfLoader(FFormat, fileName);
   FLoader->Prefixes = &FPrefixes;
   FLoader->Types = &FTypes;
-  FLoader->Table = &FBatchStore->Table();
+  FLoader->Table = &FBatchStore->Triples();
   FLoader->LoadAll = FSmallFile;
   FLoader->Load();
+  FAtFirstBatch = true;
 }
 
 void TRdfFileStruct::SetDataMode(const std::string& mode) {
@@ -117,17 +117,19 @@ TRdfDataModeStrategy& TRdfFileStruct::Strategy() {
 void TRdfFileStruct::LoadWholeFile() {
   if (FWholeStore)
     return;
-  FBatchStore->RowQuery().Close();
+  FBatchStore->SPO().CloseRows();
+  FBatchStore->Relational().CloseRows();
   auto store = std::make_unique<TTripleStore>(
       TDatabasePlace::TemporaryFile,
       TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows});
   TLog::Global().Debug("RdfFileStruct whole file in " + store->Database().FileName());
   store->Database().Execute("begin");
   FLoader->Reload();
-  store->AppendTriples(*FBatchStore);
+  FAtFirstBatch = false; // read to its end below
+  store->AppendTriples(FBatchStore->Triples());
   while (FLoader->HasMore()) {
     FLoader->LoadNextBatch();
-    store->AppendTriples(*FBatchStore);
+    store->AppendTriples(FBatchStore->Triples());
   }
   store->Database().Execute("commit");
   FWholeStore = std::move(store);
@@ -189,13 +191,17 @@ void TRdfFileStruct::CloseRows() {
 void TRdfFileStruct::MoveTo(int skip) {
   if (IsStreamed()) {
     FStrategy->CloseRows();
-    FLoader->Reload();
+    // A large file is read again only when the rows have left its first
+    // batch: a run's first reader would otherwise read it once more.
+    if (!FAtFirstBatch)
+      FLoader->Reload();
+    FAtFirstBatch = true;
     FStrategy->OpenRows();
     // The first batch may be empty (a batch of statements without rows).
     if (Rows().Eof() && FLoader->HasMore())
       NextBatch();
   } else {
-    Rows().First();
+    Rows().OpenRows();
   }
   for (int i = 0; i < skip && HasMoreRows(); ++i)
     NextRow();
@@ -221,6 +227,7 @@ void TRdfFileStruct::NextRow() {
 bool TRdfFileStruct::NextBatch() {
   while (FLoader->HasMore()) {
     FStrategy->CloseRows();
+    FAtFirstBatch = false;
     FLoader->LoadNextBatch();
     FStrategy->OpenRows();
     if (!Rows().Eof())
@@ -237,7 +244,12 @@ void TRdfFileStruct::ReadCurrentRow(std::vector<std::string>& values) const {
   values.clear();
   if (!FStrategy)
     return;
-  const TMemQuery& rows = *FStrategy->RowQuery;
-  for (int i = 0; i < rows.FieldCount(); ++i)
-    values.push_back(rows.Field(i));
+  for (int i = 0; i < FStrategy->FieldCount(); ++i)
+    values.emplace_back(FStrategy->Field(i));
+}
+
+std::string TRdfFileStruct::CurrentValue(int index) const {
+  if (!FStrategy || index < 0 || index >= FStrategy->FieldCount())
+    return {};
+  return std::string(FStrategy->Field(index));
 }

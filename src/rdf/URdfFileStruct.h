@@ -14,7 +14,6 @@
 
 #include "rdf/URdfDataModeStrategy.h"
 
-class TMemQuery;
 class TRdfLoader;
 class TRelationalStrategy;
 class TTripleStore;
@@ -55,6 +54,8 @@ public:
   // The next output row; crosses into the next batch when one is used up.
   void NextRow();
   void ReadCurrentRow(std::vector<std::string>& values) const;
+  // One value of the current row; empty past the end of the row or the rows.
+  std::string CurrentValue(int index) const;
 
   const std::string& DataMode() const { return FDataMode; }
   const std::string& TypeFilter() const { return FTypeFilter; }
@@ -82,7 +83,8 @@ private:
   // The strategy of the data mode; the relational mode of a large file
   // reads the file whole again when its temporary file was deleted.
   TRdfDataModeStrategy& Strategy();
-  TMemQuery& Rows() { return *Strategy().RowQuery; }
+  // The output rows of the data mode.
+  TRdfDataModeStrategy& Rows() { return Strategy(); }
   // The relational strategy over the store the relational mode reads.
   TRelationalStrategy& Relational() const;
   void PrepareRelational();
@@ -105,6 +107,9 @@ private:
   TPreviewRows FPreviewRows;
   bool FSmallFile = true;
   bool FKeepDatatype = false;
+  // The loader stands at its first batch, as Load or Reload left it: going
+  // back to the first row needs no new reading of the file.
+  bool FAtFirstBatch = false;
 };
 
 // The relational mode is chosen by this name, without regard to case.

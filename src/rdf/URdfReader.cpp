@@ -28,7 +28,6 @@ void TRdfReader::Open() {
     FFileStruct->MoveTo(0);
   else
     FFileStruct->OpenRows();
-  FFileStruct->ReadCurrentRow(FCurrentValues);
   FRecordIndex = 1;
 }
 
@@ -43,7 +42,6 @@ void TRdfReader::GotoIndex(int index) {
                     ", Total: " + std::to_string(FRowCount));
   FRecordIndex = index;
   FFileStruct->MoveTo(index - 1);
-  FFileStruct->ReadCurrentRow(FCurrentValues);
 }
 
 bool TRdfReader::HasNext() {
@@ -53,7 +51,6 @@ bool TRdfReader::HasNext() {
 void TRdfReader::Next() {
   ++FRecordIndex;
   FFileStruct->NextRow();
-  FFileStruct->ReadCurrentRow(FCurrentValues);
 }
 
 bool TRdfReader::IsTotalEstimated() {
@@ -65,7 +62,7 @@ int TRdfReader::GetWarningCount() {
 }
 
 std::string TRdfReader::GetRawValue(int index) {
-  return static_cast<size_t>(index) < FCurrentValues.size()
-             ? FCurrentValues[static_cast<size_t>(index)]
-             : std::string();
+  // Read from the row where it stands rather than copied for every row
+  // beforehand: a large literal is then held once less while it is written.
+  return FFileStruct ? FFileStruct->CurrentValue(index) : std::string();
 }

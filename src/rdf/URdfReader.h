@@ -44,5 +44,4 @@ private:
   int FRowCount = 0;
   // Shared with the cache and with any preview of the same file.
   std::shared_ptr<TRdfFileStruct> FFileStruct;
-  std::vector<std::string> FCurrentValues;
 };

@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "rdf/UCharsetUtil.h"
 #include "rdf/UFileLineCountCache.h"
-#include "rdf/UMemTable.h"
+#include "rdf/UTripleTable.h"
 #include "rdf/URdfUtil.h"
 #include "platform/UStringUtil.h"
 

@@ -39,8 +39,7 @@ void TWholeJsonObjectReader::ParseWholeFile() {
   if (FDocument.Parse(FObjectText)) {
     // A text file whose first line happens to be a JSON value (a number, a
     // word like true) is no JSON document.
-    if (FDocument.LinesConsumed() == 1 &&
-        !std::string_view(platform::Trim(FObjectText)).ends_with("}"))
+    if (FDocument.LinesConsumed() == 1 && !platform::TrimView(FObjectText).ends_with("}"))
       throw Exception("File \"" + FFileName + "\" maybe not a valid JSON file.");
     return;
   }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/NameValueList.h"
-#include "rdf/UMemTable.h"
+#include "rdf/UTripleTable.h"
 #include "rdf/URdfIri.h"
 #include "rdf/UXmlDescriptionStream.h"
 #include "rdf/UXmlDocCache.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "support/FuzzRegression.h"
 #include "support/TempFolder.h"
 
 using platform::IniFile;
@@ -82,6 +83,22 @@ TEST(IniFile, EraseSectionAndDeleteKey) {
   ini.EraseSection("B");
   ini.Save();
   EXPECT_EQ(ReadFile(file), "[A]\r\ny=2\r\n");
+}
+
+TEST(IniFile, AKeyEndingInABackslashIsStillAKeyWhenWritten) {
+  TempFolder folder;
+  // "k\" is a key: its "=" stands after a blank. Written back as "k\=…",
+  // the backslash would escape the "=" and the line would be no key at all.
+  const std::string file =
+      folder.WriteFile("s.ini", testsupport::FuzzRegression("inifile/key-ending-in-backslash.ini"));
+  IniFile ini(file);
+  ASSERT_EQ(ini.ReadSectionKeys("a"), std::vector<std::string>{"k\\"});
+  for (const char* key : {"k\\", "odd\\\\\\", "even\\\\"}) {
+    ini.WriteString("a", key, "edited");
+    ini.Save();
+    EXPECT_EQ(IniFile(file).ReadString("a", key, "missing"), "edited") << key;
+  }
+  EXPECT_NE(ReadFile(file).find("even\\\\=edited"), std::string::npos) << ReadFile(file);
 }
 
 namespace {

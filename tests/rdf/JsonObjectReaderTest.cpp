@@ -36,6 +36,19 @@ std::string Filler(int lines) {
   return text;
 }
 
+// One object on one line of about 150 KB.
+std::string LongObject() {
+  return "{\"a\": \"" + std::string(150000, 'v') + "\"}";
+}
+
+// ASCII text as UTF-16 little-endian bytes with their byte-order mark.
+std::string Utf16(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii)
+    bytes += std::string{c, '\0'};
+  return bytes;
+}
+
 } // namespace
 
 TEST(JsonFormatDetector, Layouts) {
@@ -61,6 +74,11 @@ TEST(JsonFormatDetector, Layouts) {
       {"one object only", "{\n\"a\":1\n}\n", false, false},
       {"second object starts on line 100", "{\n" + Filler(96) + "}\n\n{\n}\n", false, true},
       {"second object starts on line 101", "{\n" + Filler(97) + "}\n\n{\n}\n", false, false},
+      // Long lines are judged by their ends, across the chunks they are read in.
+      {"long one-line objects", LongObject() + "\r\n" + LongObject() + "\r\n", true, false},
+      {"a long line that is no object", LongObject() + "\n" + LongObject() + "x\n", false, false},
+      {"a long comment", "/* " + std::string(200000, 'c') + " */\n{}\n{}\n", true, false},
+      {"UTF-16 with its byte-order mark", Utf16("{\"a\":1}\r\n{\"a\":2}\r\n"), true, false},
   };
   TempFolder folder;
   const TJsonFormatDetector& detector = TJsonFormatDetector::Instance();

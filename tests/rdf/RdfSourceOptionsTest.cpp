@@ -148,3 +148,20 @@ TEST(RdfSourceOptions, KeepDatatypeEndsTheRowsWithTheObjectsDatatype) {
     EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << c.file;
   }
 }
+
+TEST(RdfSourceOptions, TheSampleKeepsTheStartOfALongValueAndTheRowsKeepItWhole) {
+  TempFolder folder;
+  // Two-byte characters, so that the cut must fall between characters.
+  std::string literal;
+  for (size_t i = 0; i < TSourceOptions::kSampleValueLength + 10; ++i)
+    literal += "\xC3\xA9";
+  TRdfSourceOptions options;
+  options.SetDataFile(
+      folder.WriteFile("long.nt", "<http://ex.org/s> <http://ex.org/p> \"" + literal + "\" .\n"));
+  options.PrepareConvert();
+  ASSERT_EQ(options.SampleRows().size(), 1u);
+  EXPECT_EQ(options.SampleRows()[0][2], literal.substr(0, 2 * TSourceOptions::kSampleValueLength));
+  TDataReader& reader = options.DataReader();
+  reader.Open();
+  EXPECT_EQ(reader.GetValue(2), literal);
+}
