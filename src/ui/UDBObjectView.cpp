@@ -245,12 +245,17 @@ void TDBObjectView::CreateTable() {
   Refresh();
 }
 
-void TDBObjectView::DropTable() {
-  const QString table = GetSelectedTable();
-  if (table.isEmpty() || !FDictionary) {
+QString TDBObjectView::TableToActOn() const {
+  const QString table = FDictionary ? GetSelectedTable() : QString();
+  if (table.isEmpty())
     platform::CurrentUserInterface().ShowMessage("Please select a table.");
+  return table;
+}
+
+void TDBObjectView::DropTable() {
+  const QString table = TableToActOn();
+  if (table.isEmpty())
     return;
-  }
   QMessageBox confirm(QMessageBox::Question, "Drop Table", "Drop table " + table + "?",
                       QMessageBox::Ok | QMessageBox::Cancel, FTree.window());
   confirm.setObjectName("dlgConfirmDrop");
@@ -267,11 +272,9 @@ void TDBObjectView::DropTable() {
 }
 
 void TDBObjectView::ViewTableStruct() {
-  const QString table = GetSelectedTable();
-  if (table.isEmpty() || !FDictionary) {
-    platform::CurrentUserInterface().ShowMessage("Please select a table.");
+  const QString table = TableToActOn();
+  if (table.isEmpty())
     return;
-  }
   std::unique_ptr<TTableInfo> info;
   try {
     info = FDictionary->GetTableInfo(Schema(), table.toStdString());

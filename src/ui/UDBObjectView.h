@@ -57,6 +57,8 @@ private:
   void CreateCommands();
   void UpdateCommands();
   std::string Schema() const;
+  // The selected table; when there is none, says so and gives nothing.
+  QString TableToActOn() const;
   // A table's columns and indexes, the first time it is opened.
   void FillTable(QTreeWidgetItem& item);
   QTreeWidgetItem* Folder(int index) const;
