@@ -364,10 +364,14 @@ void TMainForm::ShowLoggedOn() {
 }
 
 void TMainForm::Logoff() {
-  if (!FDBFacade->Disconnect())
-    return;
-  // The children first: a maximised child puts back the title it found.
+  // The children first: a maximised child puts back the title it found,
+  // and an SQL window lets go of the statements it reads before the
+  // connection closes.
   FFormManager->CloseAll();
+  if (!FDBFacade->Disconnect()) {
+    UpdateCommands();
+    return;
+  }
   UpdateCommands();
   FObjectView->Clear();
   setWindowTitle(kNotLoggedOnTitle);

@@ -140,7 +140,9 @@ TEST_F(MainWindowTest, RenamingATabRenamesItsWindowAndBlanksChangeNothing) {
 TEST_F(MainWindowTest, LogoffClosesEveryChildWindow) {
   LogOn();
   form.FormManager().NewQuery();
-  form.FormManager().ShowSql("select * from birds");
+  // A result still being read holds a statement on the connection.
+  form.FormManager().ShowSql(
+      "with recursive n(i) as (select 1 union all select i + 1 from n limit 5000) select i from n");
   EXPECT_EQ(form.Pager().PageCount(), 2);
   form.Logoff();
   EXPECT_FALSE(form.LoggedOn());
