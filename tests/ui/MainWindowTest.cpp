@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,9 @@
 #include "db/UDBObjectFactory.h"
 #include "support/TempFolder.h"
 #include "ui/UDBConvertFormManager.h"
+#include "ui/UDBInfoDlg.h"
 #include "ui/UDBObjectView.h"
+#include "ui/UTextViewerForm.h"
 #include "ui/UDialogFactory.h"
 #include "ui/UMDIPager.h"
 #include "ui/UMainForm.h"
@@ -232,12 +236,17 @@ TEST_F(MainWindowTest, EveryControlHasANameAScreenReaderCanSay) {
   form.FormManager().NewQuery();
   TSqliteLogonForm logon(factory.GetLogon());
   TTaskListDlg tasks(crontab);
-  for (QWidget* window : std::initializer_list<QWidget*>{&form, &logon, &tasks})
+  TDBInfoDlg information(factory);
+  TTextViewerForm viewer;
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{&form, &logon, &tasks, &information, &viewer})
     for (QWidget* control : window->findChildren<QWidget*>()) {
       const bool interactive = qobject_cast<QAbstractButton*>(control) ||
                                qobject_cast<QLineEdit*>(control) ||
                                qobject_cast<QComboBox*>(control) ||
-                               qobject_cast<QTreeWidget*>(control);
+                               qobject_cast<QTreeWidget*>(control) ||
+                               qobject_cast<QPlainTextEdit*>(control) ||
+                               qobject_cast<QTableView*>(control);
       if (!interactive || control->objectName() == "qt_spinbox_lineedit" ||
           control->parentWidget()->inherits("QComboBox"))
         continue;
