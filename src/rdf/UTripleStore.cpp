@@ -11,21 +11,11 @@ TTripleStore::TTripleStore(TDatabasePlace place, const TLists& lists)
       FTable(std::make_unique<TMemTable>(
           FDatabase, "t_spo",
           std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)))),
-      FSPOStrategy(std::make_unique<TSPOStrategy>()),
-      FRelationalStrategy(std::make_unique<TRelationalStrategy>(*FTable)) {
-  for (TRdfDataModeStrategy* strategy :
-       {static_cast<TRdfDataModeStrategy*>(FSPOStrategy.get()),
-        static_cast<TRdfDataModeStrategy*>(FRelationalStrategy.get())}) {
-    strategy->Types = lists.Types;
-    strategy->FieldNames = lists.FieldNames;
-    strategy->FieldTypes = lists.FieldTypes;
-    strategy->PreviewRows = lists.PreviewRows;
-    strategy->Table = &FTriples;
-  }
-  // A database in a file holds the triples itself: there is nothing to copy.
-  if (place == TDatabasePlace::TemporaryFile)
-    FRelationalStrategy->Table = nullptr;
-}
+      FSPOStrategy(std::make_unique<TSPOStrategy>(lists, FTriples)),
+      // A database in a file holds the triples itself: there is nothing to copy.
+      FRelationalStrategy(place == TDatabasePlace::TemporaryFile
+                              ? std::make_unique<TRelationalStrategy>(lists, *FTable)
+                              : std::make_unique<TRelationalStrategy>(lists, FTriples)) {}
 
 TTripleStore::~TTripleStore() = default;
 

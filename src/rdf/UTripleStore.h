@@ -19,12 +19,7 @@ class TSPOStrategy;
 class TTripleStore {
 public:
   // What the strategies fill (not owned).
-  struct TLists {
-    THashedStringList* Types;
-    THashedStringList* FieldNames;
-    TNameValueList* FieldTypes;
-    TPreviewRows* PreviewRows;
-  };
+  using TLists = TRdfDataModeStrategy::TLists;
 
   // In memory, both modes read the loader's rows; in a temporary file, the
   // relational mode queries the rows appended by AppendTriples.
