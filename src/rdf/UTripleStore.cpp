@@ -7,15 +7,18 @@
 #include "rdf/USPOStrategy.h"
 
 TTripleStore::TTripleStore(TDatabasePlace place, const TLists& lists)
-    : FDatabase(place),
-      FTable(std::make_unique<TMemTable>(
-          FDatabase, "t_spo",
-          std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)))),
-      FSPOStrategy(std::make_unique<TSPOStrategy>(lists, FTriples)),
-      // A database in a file holds the triples itself: there is nothing to copy.
-      FRelationalStrategy(place == TDatabasePlace::TemporaryFile
-                              ? std::make_unique<TRelationalStrategy>(lists, *FTable)
-                              : std::make_unique<TRelationalStrategy>(lists, FTriples)) {}
+    : FSPOStrategy(std::make_unique<TSPOStrategy>(lists, FTriples)) {
+  if (place == TDatabasePlace::Memory) {
+    FRelationalStrategy = std::make_unique<TRelationalStrategy>(lists, FTriples);
+    return;
+  }
+  // A database in a file holds the triples itself: there is nothing to copy.
+  FDatabase = std::make_unique<TMemDatabase>(place);
+  FTable = std::make_unique<TMemTable>(
+      *FDatabase, "t_spo",
+      std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)));
+  FRelationalStrategy = std::make_unique<TRelationalStrategy>(lists, *FTable);
+}
 
 TTripleStore::~TTripleStore() = default;
 
