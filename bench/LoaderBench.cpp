@@ -20,9 +20,9 @@ void LoadWhole(benchmark::State& state, const std::string& format) {
     TNameValueList prefixes;
     THashedStringList types;
     Loader loader(file);
-    loader.Prefixes = &prefixes;
-    loader.Types = &types;
-    loader.Table = &table;
+    loader.SetPrefixes(&prefixes);
+    loader.SetTypes(&types);
+    loader.SetTable(table);
     loader.LoadAll = true;
     loader.Load();
     state.counters["rows"] = static_cast<double>(table.RowCount());

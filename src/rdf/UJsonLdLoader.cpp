@@ -53,7 +53,7 @@ void TJsonLdLoader::Load() {
 }
 
 void TJsonLdLoader::LoadNextBatch() {
-  Table->Empty();
+  FTable->Empty();
   WalkDocuments(kBatchDocuments);
 }
 
@@ -319,7 +319,7 @@ std::optional<std::string> TJsonLdLoader::ValueText(const TJsonValue* value,
   if (!type && !FContext.TypeAlias.empty())
     type = JsonMember(value, FContext.TypeAlias);
   datatype = JsonKind(type) == TJsonKind::Immediate ? JsonText(type) : "";
-  if (datatype == "@json" || (Prefixes && Prefixes->Value(datatype) == "@json")) {
+  if (datatype == "@json" || (FPrefixes && FPrefixes->Value(datatype) == "@json")) {
     datatype = kRdfJson;
     return Serialized(text);
   }
@@ -393,7 +393,7 @@ std::string TJsonLdLoader::ListMembers(const TJsonValue* list, bool& empty) {
 }
 
 void TJsonLdLoader::ReadContext(const TJsonValue* value) {
-  FContext.Read(value, Prefixes, [this](std::string_view member, const std::string& reason) {
+  FContext.Read(value, FPrefixes, [this](std::string_view member, const std::string& reason) {
     WarnAbout(member, reason);
   });
 }

@@ -65,7 +65,7 @@ void TLineRdfLoader::Load() {
 }
 
 void TLineRdfLoader::LoadNextBatch() {
-  Table->Empty();
+  FTable->Empty();
   ReadLines(false);
 }
 

@@ -1,7 +1,7 @@
 // A data mode turns the triples of t_spo into the rows the converter sees:
 // one row per triple (S-P-O) or one row per subject (Relational). The
-// lists and the table belong to the file structure, which hands the same
-// ones to both strategies.
+// lists belong to the file structure, which hands the same ones to both
+// strategies.
 #pragma once
 
 #include <string>
@@ -18,15 +18,18 @@ using TPreviewRows = std::vector<std::vector<std::string>>;
 
 class TRdfDataModeStrategy : public TObject {
 public:
+  // What a strategy fills: the file structure's lists, which outlive it.
+  struct TLists {
+    THashedStringList* Types;
+    THashedStringList* FieldNames; // output columns, in order
+    TNameValueList* FieldTypes;    // output column = type
+    TPreviewRows* PreviewRows;
+  };
+
+  explicit TRdfDataModeStrategy(const TLists& lists) : FLists(lists) {}
+
   // The file's format name ("turtle", "nquads", …), set before PrepareFields.
   std::string Format;
-
-  // Not owned: the file structure's.
-  THashedStringList* Types = nullptr;
-  THashedStringList* FieldNames = nullptr; // output columns, in order
-  TNameValueList* FieldTypes = nullptr;    // output column = type
-  TPreviewRows* PreviewRows = nullptr;
-  TTripleTable* Table = nullptr; // t_spo as the loader fills it
 
   // slot 1: fills FieldNames and FieldTypes.
   virtual void PrepareFields() = 0;
@@ -47,6 +50,8 @@ public:
   virtual std::string_view Field(int index) const = 0;
 
 protected:
+  const TLists FLists;
+
   // Adds the open rows, up to limit of them (all when negative), to PreviewRows.
   void FillPreview(int limit);
 };

@@ -62,9 +62,9 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
   FBatchStore->Triples().Empty();
   FFormat = format.empty() ? GetRdfFormat(fileName) : platform::LowerCase(format);
   FLoader = NewRdfLoader(FFormat, fileName);
-  FLoader->Prefixes = &FPrefixes;
-  FLoader->Types = &FTypes;
-  FLoader->Table = &FBatchStore->Triples();
+  FLoader->SetPrefixes(&FPrefixes);
+  FLoader->SetTypes(&FTypes);
+  FLoader->SetTable(FBatchStore->Triples());
   FLoader->LoadAll = FSmallFile;
   FLoader->Load();
   FAtFirstBatch = true;

@@ -26,10 +26,14 @@ public:
   // slot 4: back to the start of the input, then the first batch.
   virtual void Reload() = 0;
 
-  // Set by the owner before Load (not owned).
-  TNameValueList* Prefixes = nullptr; // prefix name = namespace IRI
-  THashedStringList* Types = nullptr; // objects of type statements, first seen first
-  TTripleTable* Table = nullptr;      // t_spo
+  // Where the rows go: set by the owner before Load; the table outlives
+  // the loader.
+  void SetTable(TTripleTable& table) { FTable = &table; }
+  // The prefix name = namespace IRI pairs the file declares, and the
+  // objects of its type statements, first seen first; either may be null.
+  void SetPrefixes(TNameValueList* prefixes) { FPrefixes = prefixes; }
+  void SetTypes(THashedStringList* types) { FTypes = types; }
+
   bool LoadAll = false;
 
   int RowEstimate() const { return FRowEstimate; }
@@ -58,6 +62,9 @@ protected:
   // a loader reading its file again sets FBlankNodes back to 0.
   std::string NewBlankNodeLabel() { return "_:genid" + std::to_string(++FBlankNodes); }
 
+  TTripleTable* FTable = nullptr;
+  TNameValueList* FPrefixes = nullptr;
+  THashedStringList* FTypes = nullptr;
   std::string FFileName;
   int FRowEstimate = 0;
   TRdfWarnings FWarnings;

@@ -19,8 +19,12 @@ std::string ColumnAlias(const std::string& predicate) {
   return alias;
 }
 
-TRelationalStrategy::TRelationalStrategy(TMemTable& triples)
-    : FTriples(triples), FRows(std::make_unique<TMemQuery>(triples.Database())) {
+TRelationalStrategy::TRelationalStrategy(const TLists& lists, const TTripleTable& table)
+    : TRdfDataModeStrategy(lists), FTable(&table) {}
+
+TRelationalStrategy::TRelationalStrategy(const TLists& lists, TMemTable& triples)
+    : TRdfDataModeStrategy(lists), FTriples(&triples),
+      FRows(std::make_unique<TMemQuery>(triples.Database())) {
   TMemDatabase& database = triples.Database();
   FGroupTable = std::make_unique<TMemTable>(
       database, "t_group",
@@ -33,10 +37,10 @@ TRelationalStrategy::TRelationalStrategy(TMemTable& triples)
 TRelationalStrategy::~TRelationalStrategy() = default;
 
 void TRelationalStrategy::BuildSubjectRows() {
-  if (FBuilt && FBuiltVersion == Table->Version() && FBuiltFilter == TypeFilter)
+  if (FBuilt && FBuiltVersion == FTable->Version() && FBuiltFilter == TypeFilter)
     return;
-  FSubjectRows.Build(*Table, TypeFilter);
-  FBuiltVersion = Table->Version();
+  FSubjectRows.Build(*FTable, TypeFilter);
+  FBuiltVersion = FTable->Version();
   FBuiltFilter = TypeFilter;
   FBuilt = true;
 }
@@ -47,13 +51,13 @@ void TRelationalStrategy::ReadSubjectRow() {
 }
 
 bool TRelationalStrategy::Eof() const {
-  if (Table)
+  if (FTable)
     return !FOpen || FRow >= FSubjectRows.RowCount();
   return FRows->Eof();
 }
 
 void TRelationalStrategy::Next() {
-  if (!Table) {
+  if (!FTable) {
     FRows->Next();
     return;
   }
@@ -64,11 +68,11 @@ void TRelationalStrategy::Next() {
 }
 
 int TRelationalStrategy::FieldCount() const {
-  return Table ? static_cast<int>(FCells.size()) : FRows->FieldCount();
+  return FTable ? static_cast<int>(FCells.size()) : FRows->FieldCount();
 }
 
 std::string_view TRelationalStrategy::Field(int index) const {
-  if (!Table)
+  if (!FTable)
     return FRows->FieldView(index);
   if (Eof() || index < 0 || static_cast<size_t>(index) >= FCells.size())
     return {};
@@ -76,18 +80,18 @@ std::string_view TRelationalStrategy::Field(int index) const {
 }
 
 void TRelationalStrategy::PrepareFields() {
-  FieldNames->Clear();
-  FieldTypes->Clear();
+  FLists.FieldNames->Clear();
+  FLists.FieldTypes->Clear();
   FColumns.clear();
-  FieldNames->Add("subject");
-  FieldTypes->SetValue("subject", "string");
+  FLists.FieldNames->Add("subject");
+  FLists.FieldTypes->SetValue("subject", "string");
   const auto addColumn = [this](const std::string& predicate, const std::string& datatype) {
-    FieldNames->Add(predicate);
-    FieldTypes->SetValue(predicate, datatype.empty() ? "string" : datatype);
+    FLists.FieldNames->Add(predicate);
+    FLists.FieldTypes->SetValue(predicate, datatype.empty() ? "string" : datatype);
     FColumns.emplace_back(predicate, datatype);
   };
   CloseRows();
-  if (Table) {
+  if (FTable) {
     BuildSubjectRows();
     for (const auto& [predicate, datatype] : FSubjectRows.Columns())
       addColumn(predicate, datatype);
@@ -106,18 +110,18 @@ void TRelationalStrategy::PrepareFields() {
 
 int TRelationalStrategy::GetRowCount() {
   CloseRows();
-  if (Table) {
+  if (FTable) {
     BuildSubjectRows();
     return static_cast<int>(FSubjectRows.RowCount());
   }
   if (TypeFilter.empty())
-    return QueryInteger(FTriples.Database(), "select count(distinct subject) from t_spo");
-  return QueryInteger(FTriples.Database(), "select count(distinct subject) from t_spo where object=?",
+    return QueryInteger(FTriples->Database(), "select count(distinct subject) from t_spo");
+  return QueryInteger(FTriples->Database(), "select count(distinct subject) from t_spo where object=?",
                       {TypeFilter});
 }
 
 void TRelationalStrategy::BuildGroupTable() {
-  TMemDatabase& database = FTriples.Database();
+  TMemDatabase& database = FTriples->Database();
   FGroupTable->Empty();
   database.Execute("insert into t_group select subject,predicate,group_concat(object),graph_name,"
                    "object_datatype from t_spo group by subject,predicate,graph_name,"
@@ -125,7 +129,7 @@ void TRelationalStrategy::BuildGroupTable() {
 }
 
 void TRelationalStrategy::BuildSubjectTable() {
-  TMemDatabase& database = FTriples.Database();
+  TMemDatabase& database = FTriples->Database();
   database.Execute("delete from t_subject");
   TMemQuery fill(database);
   if (TypeFilter.empty())
@@ -161,9 +165,9 @@ std::vector<std::string> TRelationalStrategy::OutputParameters() const {
 }
 
 void TRelationalStrategy::Build() {
-  PreviewRows->clear();
+  FLists.PreviewRows->clear();
   CloseRows();
-  if (Table) {
+  if (FTable) {
     BuildSubjectRows();
     return;
   }
@@ -172,7 +176,7 @@ void TRelationalStrategy::Build() {
 }
 
 void TRelationalStrategy::LoadPreview(int limit) {
-  if (Table) {
+  if (FTable) {
     OpenRows();
     FillPreview(limit);
   } else {
@@ -186,7 +190,7 @@ void TRelationalStrategy::LoadPreview(int limit) {
 
 void TRelationalStrategy::OpenRows() {
   Build();
-  if (Table) {
+  if (FTable) {
     FRow = 0;
     FOpen = true;
     FCells.assign(FSubjectRows.Columns().size() + 1, std::string());
@@ -198,6 +202,7 @@ void TRelationalStrategy::OpenRows() {
 }
 
 void TRelationalStrategy::CloseRows() {
-  FRows->Close();
+  if (FRows)
+    FRows->Close();
   FOpen = false;
 }

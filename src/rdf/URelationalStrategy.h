@@ -1,9 +1,9 @@
 // The data mode "Relational": one output row per subject, one column per
 // distinct predicate (and datatype), optionally only for the subjects of
 // one type. Several objects of one predicate for one subject share a cell,
-// joined with ",". The rows come from the loader's rows (Table) in memory,
-// or, for a large file read whole into a database in a temporary file
-// (Table null), from SQL over its t_spo, with bounded memory.
+// joined with ",". The rows come from the loader's rows in memory, or, for
+// a large file read whole into a database in a temporary file, from SQL
+// over its t_spo, with bounded memory.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,15 @@
 
 class TMemQuery;
 class TMemTable;
+class TTripleTable;
 
 class TRelationalStrategy : public TRdfDataModeStrategy {
 public:
-  // Creates t_group and the subject list in the database of triples.
-  explicit TRelationalStrategy(TMemTable& triples);
+  // The rows of the loader's table, made without SQL.
+  TRelationalStrategy(const TLists& lists, const TTripleTable& table);
+  // The rows of t_spo in a database: creates t_group and the subject list
+  // there.
+  TRelationalStrategy(const TLists& lists, TMemTable& triples);
   ~TRelationalStrategy() override;
 
   void PrepareFields() override;
@@ -43,7 +47,7 @@ public:
   std::string OutputSql(int limit = -1) const;
 
 private:
-  // Finds the subjects and columns of Table unless they are current.
+  // Finds the subjects and columns of FTable unless they are current.
   void BuildSubjectRows();
   // Stands on output row FRow of the subject rows.
   void ReadSubjectRow();
@@ -54,13 +58,15 @@ private:
   std::vector<std::string> OutputParameters() const;
   void Build();
 
-  TMemTable& FTriples; // t_spo in the database
+  // One of the two is set: the rows in memory, or t_spo in the database.
+  const TTripleTable* FTable = nullptr;
+  TMemTable* FTriples = nullptr;
   std::unique_ptr<TMemTable> FGroupTable;
   std::unique_ptr<TMemQuery> FRows;
   // The (predicate, datatype) of each output column after "subject".
   std::vector<std::pair<std::string, std::string>> FColumns;
 
-  // The rows made from Table: for which version of it and which filter,
+  // The rows made from FTable: for which version of it and which filter,
   // the current one and its cells.
   TSubjectRows FSubjectRows;
   uint64_t FBuiltVersion = 0;

@@ -21,19 +21,19 @@ std::string TSPOStrategy::ColumnList() const {
 }
 
 void TSPOStrategy::PrepareFields() {
-  FieldNames->Clear();
-  FieldTypes->Clear();
+  FLists.FieldNames->Clear();
+  FLists.FieldTypes->Clear();
   std::vector<std::string> columns;
   SplitText(ColumnList(), ',', columns);
   for (const std::string& column : columns) {
-    FieldNames->Add(column);
+    FLists.FieldNames->Add(column);
     const bool shortText = column == "predicate" || column == "object_datatype";
-    FieldTypes->SetValue(column, shortText ? "string" : "memo");
+    FLists.FieldTypes->SetValue(column, shortText ? "string" : "memo");
   }
 }
 
 int TSPOStrategy::GetRowCount() {
-  return static_cast<int>(Table->RowCount());
+  return static_cast<int>(FTable.RowCount());
 }
 
 void TSPOStrategy::LoadPreview(int limit) {
@@ -57,11 +57,11 @@ void TSPOStrategy::CloseRows() {
 }
 
 bool TSPOStrategy::Eof() const {
-  return !FOpen || FRow >= Table->RowCount();
+  return !FOpen || FRow >= FTable.RowCount();
 }
 
 std::string_view TSPOStrategy::Field(int index) const {
   if (Eof() || index < 0 || static_cast<size_t>(index) >= FColumns.size())
     return {};
-  return Table->Value(FRow, FColumns[static_cast<size_t>(index)]);
+  return FTable.Value(FRow, FColumns[static_cast<size_t>(index)]);
 }

@@ -10,6 +10,10 @@
 
 class TSPOStrategy : public TRdfDataModeStrategy {
 public:
+  // The rows are those of table, as the loader fills it.
+  TSPOStrategy(const TLists& lists, const TTripleTable& table)
+      : TRdfDataModeStrategy(lists), FTable(table) {}
+
   void PrepareFields() override;
   int GetRowCount() override;
   void LoadPreview(int limit) override;
@@ -28,6 +32,7 @@ public:
   bool KeepDatatype = false;
 
 private:
+  const TTripleTable& FTable;
   // The t_spo columns of the output columns, in order.
   std::vector<size_t> FColumns;
   size_t FRow = 0;

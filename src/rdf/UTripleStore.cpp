@@ -7,24 +7,17 @@
 #include "rdf/USPOStrategy.h"
 
 TTripleStore::TTripleStore(TDatabasePlace place, const TLists& lists)
-    : FDatabase(place),
-      FTable(std::make_unique<TMemTable>(
-          FDatabase, "t_spo",
-          std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)))),
-      FSPOStrategy(std::make_unique<TSPOStrategy>()),
-      FRelationalStrategy(std::make_unique<TRelationalStrategy>(*FTable)) {
-  for (TRdfDataModeStrategy* strategy :
-       {static_cast<TRdfDataModeStrategy*>(FSPOStrategy.get()),
-        static_cast<TRdfDataModeStrategy*>(FRelationalStrategy.get())}) {
-    strategy->Types = lists.Types;
-    strategy->FieldNames = lists.FieldNames;
-    strategy->FieldTypes = lists.FieldTypes;
-    strategy->PreviewRows = lists.PreviewRows;
-    strategy->Table = &FTriples;
+    : FSPOStrategy(std::make_unique<TSPOStrategy>(lists, FTriples)) {
+  if (place == TDatabasePlace::Memory) {
+    FRelationalStrategy = std::make_unique<TRelationalStrategy>(lists, FTriples);
+    return;
   }
   // A database in a file holds the triples itself: there is nothing to copy.
-  if (place == TDatabasePlace::TemporaryFile)
-    FRelationalStrategy->Table = nullptr;
+  FDatabase = std::make_unique<TMemDatabase>(place);
+  FTable = std::make_unique<TMemTable>(
+      *FDatabase, "t_spo",
+      std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)));
+  FRelationalStrategy = std::make_unique<TRelationalStrategy>(lists, *FTable);
 }
 
 TTripleStore::~TTripleStore() = default;

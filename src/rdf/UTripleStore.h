@@ -1,6 +1,7 @@
 // The triples of one file and the data modes over them: the rows its
 // loader fills (t_spo), an SQLite database with t_spo for a large file
-// read whole, and the S-P-O and relational strategies. The lists the strategies fill
+// read whole (none in memory: no mode needs SQL there), and the S-P-O and
+// relational strategies. The lists the strategies fill
 // belong to the file structure, which may hold two stores: one for the
 // batches of its loader, and one for a large file read whole into a
 // database in a temporary file.
@@ -19,12 +20,7 @@ class TSPOStrategy;
 class TTripleStore {
 public:
   // What the strategies fill (not owned).
-  struct TLists {
-    THashedStringList* Types;
-    THashedStringList* FieldNames;
-    TNameValueList* FieldTypes;
-    TPreviewRows* PreviewRows;
-  };
+  using TLists = TRdfDataModeStrategy::TLists;
 
   // In memory, both modes read the loader's rows; in a temporary file, the
   // relational mode queries the rows appended by AppendTriples.
@@ -33,19 +29,20 @@ public:
   TTripleStore(const TTripleStore&) = delete;
   TTripleStore& operator=(const TTripleStore&) = delete;
 
-  TMemDatabase& Database() { return FDatabase; }
+  // The database of a store in a temporary file.
+  TMemDatabase& Database() { return *FDatabase; }
   // The rows a loader fills.
   TTripleTable& Triples() { return FTriples; }
   TSPOStrategy& SPO() const { return *FSPOStrategy; }
   TRelationalStrategy& Relational() const { return *FRelationalStrategy; }
 
-  // Appends the rows to the database's t_spo.
+  // Appends the rows to the database's t_spo (a store in a temporary file).
   void AppendTriples(const TTripleTable& rows);
 
 private:
   TTripleTable FTriples;
-  TMemDatabase FDatabase;
-  std::unique_ptr<TMemTable> FTable; // t_spo in the database
+  std::unique_ptr<TMemDatabase> FDatabase; // null in memory
+  std::unique_ptr<TMemTable> FTable;       // t_spo in the database
   std::unique_ptr<TSPOStrategy> FSPOStrategy;
   std::unique_ptr<TRelationalStrategy> FRelationalStrategy;
 };

@@ -123,7 +123,7 @@ bool TTurtleLoader::HasMore() {
 }
 
 void TTurtleLoader::LoadNextBatch() {
-  Table->Empty();
+  FTable->Empty();
   ReadStatements(false);
 }
 
@@ -188,8 +188,8 @@ void TTurtleLoader::ReadDirective(const TRdfToken& keyword) {
     if (!IsDeclared(name))
       FDeclaredPrefixes.push_back(name);
     // The empty prefix is not kept: names written with it stay as written.
-    if (!name.empty() && Prefixes)
-      Prefixes->SetValue(name, iri.Text);
+    if (!name.empty() && FPrefixes)
+      FPrefixes->SetValue(name, iri.Text);
     // rdf:type written with this prefix names classes as "a" does.
     const std::string typeVerb = GetShortName(name + ":type");
     if (StripAngleBrackets(iri.Text) == kRdfNamespace &&

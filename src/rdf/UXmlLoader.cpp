@@ -36,7 +36,7 @@ bool TXmlLoader::HasMore() {
 }
 
 void TXmlLoader::LoadNextBatch() {
-  Table->Empty();
+  FTable->Empty();
   ReadElements(false);
 }
 
@@ -60,11 +60,11 @@ void TXmlLoader::Open() {
 }
 
 void TXmlLoader::ReadNamespaces() {
-  if (!Prefixes)
+  if (!FPrefixes)
     return;
   for (const auto& [name, value] : FStream->RootAttributes()) {
     const size_t at = name.find("xmlns:");
-    Prefixes->SetValue(at == std::string::npos ? name : std::string(name).erase(at, 6), value);
+    FPrefixes->SetValue(at == std::string::npos ? name : std::string(name).erase(at, 6), value);
   }
 }
 

@@ -25,9 +25,9 @@ class LoadedFile {
 public:
   explicit LoadedFile(std::unique_ptr<TRdfLoader> loader, bool loadAll = true)
       : FLoader(std::move(loader)) {
-    FLoader->Prefixes = &prefixes;
-    FLoader->Types = &types;
-    FLoader->Table = &table;
+    FLoader->SetPrefixes(&prefixes);
+    FLoader->SetTypes(&types);
+    FLoader->SetTable(table);
     FLoader->LoadAll = loadAll;
     FLoader->Load();
   }

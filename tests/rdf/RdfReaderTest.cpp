@@ -1,5 +1,7 @@
 // The RDF file structure, its cache and the RDF reader.
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <utime.h>
 
@@ -8,6 +10,7 @@
 #include "rdf/URdfFileStruct.h"
 #include "rdf/URdfFileStructCache.h"
 #include "rdf/URdfReader.h"
+#include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -173,6 +176,64 @@ TEST(RdfReader, ALargeFileStreamsEveryTripleOnceInOrder) {
   second.SetFileName(file);
   second.Open();
   EXPECT_EQ(second.GetValue(0), "http://ex.org/s1");
+}
+
+// The next batch of a streamed file loads while the rows of the current
+// one are read: a reading stopped before the end of a batch shows nothing
+// of the next, and one that goes on shows its warnings as it crosses into it.
+TEST(RdfReader, AReadingStoppedBeforeTheNextBatchShowsNothingOfIt) {
+  TempFolder folder;
+  std::string text;
+  int lines = 0;
+  while (text.size() <= static_cast<size_t>(TRdfFileStruct::kSmallFileLimit) + 1000) {
+    ++lines;
+    // Lines 1500 and 2500 (batches 2 and 3) have no subject: skipped.
+    text += (lines == 1500 || lines == 2500 ? std::string("\"x\"")
+                                                 : "<http://ex.org/s" + std::to_string(lines) + ">") +
+            " <http://ex.org/p> \"" + std::string(100, 'v') + "\" .\n";
+  }
+  const std::string file = folder.WriteFile("ahead.nt", text);
+  const auto warning = [&](int line) {
+    return "[warn]\t" + file + ", line " + std::to_string(line) +
+           ", column 1: the subject must be an IRI or a blank node";
+  };
+  RecordingLog log;
+  const auto warnings = [&] {
+    std::vector<std::string> logged;
+    std::copy_if(log.lines.begin(), log.lines.end(), std::back_inserter(logged),
+                 [](const std::string& line) { return line.starts_with("[warn]"); });
+    return logged;
+  };
+  TRdfReader reader;
+  reader.SetFileName(file);
+  reader.Open();
+  for (int row = 1; row < 1000; ++row)
+    reader.Next();
+  EXPECT_EQ(reader.GetValue(0), "http://ex.org/s1000");
+  EXPECT_EQ(reader.GetWarningCount(), 0);
+  EXPECT_EQ(log.Count("[warn]"), 0);
+  reader.Close();
+  EXPECT_EQ(reader.GetWarningCount(), 0);
+  EXPECT_EQ(log.Count("[warn]"), 0);
+
+  reader.Open();
+  int rows = 0;
+  bool inOrder = true;
+  for (; reader.HasNext(); reader.Next()) {
+    ++rows;
+    const int line = rows + (rows >= 2499 ? 2 : rows >= 1500 ? 1 : 0);
+    inOrder = inOrder && reader.GetValue(0) == "http://ex.org/s" + std::to_string(line);
+    if (rows == 1000) { // the last row of the first batch
+      EXPECT_EQ(log.Count("[warn]"), 0);
+    }
+    if (rows == 1001) {
+      EXPECT_EQ(warnings(), std::vector<std::string>{warning(1500)});
+    }
+  }
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(rows, lines - 2);
+  EXPECT_EQ(reader.GetWarningCount(), 2);
+  EXPECT_EQ(warnings(), (std::vector<std::string>{warning(1500), warning(2500)}));
 }
 
 // Above the whole-file limit the relational mode reads the file whole into

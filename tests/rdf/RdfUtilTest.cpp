@@ -73,7 +73,7 @@ TEST(RdfLoader, ExpandPrefixExpandsOnlyAPrefixedName) {
   prefixes.SetValue("foaf", "http://xmlns.com/foaf/0.1/");
   prefixes.SetValue("p", "http://ex.org/prop/"); // "p:" occurs in "http:"
   TNoLoader loader;
-  loader.Prefixes = &prefixes;
+  loader.SetPrefixes(&prefixes);
   EXPECT_EQ(loader.ExpandPrefix("ex:a"), "http://ex.org/a");
   EXPECT_EQ(loader.ExpandPrefix("foaf:name"), "http://xmlns.com/foaf/0.1/name");
   // Only a prefixed name is expanded, never a prefix inside another text.

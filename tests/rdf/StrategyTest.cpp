@@ -2,6 +2,7 @@
 // runs twice: with the relational rows made from the loader's rows, and
 // made by SQL from t_spo in a database, as for a large file read whole.
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "LoaderFixture.h"
 #include "rdf/UMemDatabase.h"
@@ -20,18 +21,10 @@ protected:
       : copy(database, "t_spo",
              std::vector<std::string>(std::begin(kTripleColumnNames),
                                       std::end(kTripleColumnNames))),
-        relational(copy) {
-    for (TRdfDataModeStrategy* strategy : {static_cast<TRdfDataModeStrategy*>(&spo),
-                                           static_cast<TRdfDataModeStrategy*>(&relational)}) {
-      strategy->Types = &types;
-      strategy->FieldNames = &fieldNames;
-      strategy->FieldTypes = &fieldTypes;
-      strategy->PreviewRows = &preview;
-      strategy->Table = &table;
-    }
-    if (GetParam())
-      relational.Table = nullptr;
-  }
+        spo(lists, table),
+        relationalRows(GetParam() ? std::make_unique<TRelationalStrategy>(lists, copy)
+                                  : std::make_unique<TRelationalStrategy>(lists, table)),
+        relational(*relationalRows) {}
 
   void Add(const std::string& s, const std::string& p, const std::string& o,
            const std::string& g = "", const std::string& d = "") {
@@ -58,8 +51,10 @@ protected:
   THashedStringList fieldNames;
   TNameValueList fieldTypes;
   TPreviewRows preview;
+  const TRdfDataModeStrategy::TLists lists{&types, &fieldNames, &fieldTypes, &preview};
   TSPOStrategy spo;
-  TRelationalStrategy relational;
+  std::unique_ptr<TRelationalStrategy> relationalRows;
+  TRelationalStrategy& relational;
 };
 
 using Rows = std::vector<std::vector<std::string>>;
