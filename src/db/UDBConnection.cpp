@@ -117,6 +117,27 @@ void TDBConnection::Rollback() {
   ExecSQL("ROLLBACK");
 }
 
+void TDBConnection::Interrupt() {
+  if (FHandle)
+    sqlite3_interrupt(FHandle);
+}
+
+void TDBConnection::SetProgressHandler(std::function<bool()> handler) {
+  FProgressHandler = std::move(handler);
+  if (!FHandle)
+    return;
+  // Often enough for a window to stay responsive, rarely enough to cost
+  // nothing a user would measure.
+  constexpr int kStepsPerCall = 10000;
+  if (FProgressHandler)
+    sqlite3_progress_handler(
+        FHandle, kStepsPerCall,
+        [](void* self) { return static_cast<TDBConnection*>(self)->FProgressHandler() ? 1 : 0; },
+        this);
+  else
+    sqlite3_progress_handler(FHandle, 0, nullptr, nullptr);
+}
+
 bool TDBConnection::InTransaction() const {
   return FHandle && sqlite3_get_autocommit(FHandle) == 0;
 }

@@ -3,6 +3,7 @@
 // writes the destination uses it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -67,6 +68,13 @@ public:
   void Rollback();
   bool InTransaction() const;
 
+  // Makes the statement running now fail with "interrupted"; safe to call
+  // from a handler of the statement's own progress.
+  void Interrupt();
+  // A handler called every few thousand steps of the engine while a
+  // statement runs; returning true interrupts it. An empty one removes it.
+  void SetProgressHandler(std::function<bool()> handler);
+
   // The engine's message of the last failure on this connection.
   std::string ErrorMessage() const;
   // Raises that failure as an EDatabaseError.
@@ -78,6 +86,7 @@ private:
   std::string FPassword;
   std::map<std::string, std::string, platform::CaseInsensitiveLess> FOptions;
   sqlite3* FHandle = nullptr;
+  std::function<bool()> FProgressHandler;
 };
 
 // A Boolean text as the platform reads it: "True"/"False" in any letter case

@@ -94,6 +94,26 @@ void TDBQuery::BindBlob(int index, std::string_view bytes) {
     RaiseBind();
 }
 
+void TDBQuery::BindValue(int index, const TFieldValue& value) {
+  switch (value.Kind) {
+  case TFieldValue::TKind::Null:
+    BindNull(index);
+    break;
+  case TFieldValue::TKind::Integer:
+    BindInt64(index, value.Integer);
+    break;
+  case TFieldValue::TKind::Real:
+    BindDouble(index, value.Real);
+    break;
+  case TFieldValue::TKind::Text:
+    BindText(index, value.Bytes);
+    break;
+  case TFieldValue::TKind::Blob:
+    BindBlob(index, value.Bytes);
+    break;
+  }
+}
+
 void TDBQuery::Execute() {
   sqlite3_stmt* statement = Statement();
   int rc;
@@ -171,4 +191,45 @@ std::string TDBQuery::FieldText(int index) const {
 
 bool TDBQuery::FieldIsNull(int index) const {
   return !FStatement || FEof || sqlite3_column_type(FStatement, index) == SQLITE_NULL;
+}
+
+TFieldValue TDBQuery::FieldValue(int index) const {
+  TFieldValue value;
+  if (!FStatement || FEof)
+    return value;
+  switch (sqlite3_column_type(FStatement, index)) {
+  case SQLITE_INTEGER:
+    value.Kind = TFieldValue::TKind::Integer;
+    value.Integer = sqlite3_column_int64(FStatement, index);
+    break;
+  case SQLITE_FLOAT:
+    value.Kind = TFieldValue::TKind::Real;
+    value.Real = sqlite3_column_double(FStatement, index);
+    break;
+  case SQLITE_TEXT:
+    value.Kind = TFieldValue::TKind::Text;
+    value.Bytes = FieldText(index);
+    break;
+  case SQLITE_BLOB: {
+    value.Kind = TFieldValue::TKind::Blob;
+    const void* bytes = sqlite3_column_blob(FStatement, index);
+    if (bytes)
+      value.Bytes.assign(static_cast<const char*>(bytes),
+                         static_cast<size_t>(sqlite3_column_bytes(FStatement, index)));
+    break;
+  }
+  default:
+    break;
+  }
+  return value;
+}
+
+std::string TDBQuery::FieldTableName(int index) const {
+  const char* name = FStatement ? sqlite3_column_table_name(FStatement, index) : nullptr;
+  return name ? name : "";
+}
+
+std::string TDBQuery::FieldOriginName(int index) const {
+  const char* name = FStatement ? sqlite3_column_origin_name(FStatement, index) : nullptr;
+  return name ? name : "";
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "db/UFieldValue.h"
 #include "platform/Object.h"
 
 class TDBConnection;
@@ -42,6 +43,8 @@ public:
   void BindInt64(int index, int64_t value);
   void BindDouble(int index, double value);
   void BindBlob(int index, std::string_view bytes);
+  // A value as it was read: NULL, number, text or blob.
+  void BindValue(int index, const TFieldValue& value);
 
   // Runs the statement to its end (preparing it first when needed) and
   // makes it ready for the next run; the bound values stay.
@@ -62,6 +65,12 @@ public:
   std::string FieldText(int index) const;
   std::string FieldText(const std::string& name) const { return FieldText(FieldIndex(name)); }
   bool FieldIsNull(int index) const;
+  // The current row's value with its storage class.
+  TFieldValue FieldValue(int index) const;
+  // Where a result column comes from: the table and the column of that
+  // table; empty for an expression.
+  std::string FieldTableName(int index) const;
+  std::string FieldOriginName(int index) const;
 
 private:
   sqlite3_stmt* Statement();

@@ -53,10 +53,10 @@ QTableView* NewGrid(QWidget* parent, const char* name, const QString& accessible
   return grid;
 }
 
-QToolButton* NewRowButton(const QString& hint, const char* name, const QString& icon,
-                          const QString& fallback, QWidget* parent) {
+QToolButton* NewRowButton(const QString& caption, const QString& hint, const char* name,
+                          QWidget* parent) {
   auto* button = Named(new QToolButton(parent), name);
-  button->setIcon(ThemeIcon(icon, fallback));
+  button->setText(caption);
   button->setToolTip(hint);
   button->setAccessibleName(hint);
   return button;
@@ -103,8 +103,9 @@ TCreateTableDlg::TCreateTableDlg(QWidget* parent)
   // The two pages, each a grid with its insert and delete buttons.
   const auto page = [this](QTableView* grid, const char* insertName, const char* deleteName) {
     auto* widget = new QWidget(FPages);
-    auto* insert = NewRowButton("Insert Column", insertName, "list-add", "column", widget);
-    auto* remove = NewRowButton("Delete Column", deleteName, "list-remove", "column", widget);
+    auto* insert = NewRowButton("Insert", "Insert Column", insertName, widget);
+    auto* remove = NewRowButton("Delete", "Delete Column", deleteName, widget);
+    // Ctrl+Insert and Ctrl+Delete, as the captions cannot carry them.
     insert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     remove->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(insert, &QToolButton::clicked, this, &TCreateTableDlg::InsertRow);

@@ -4,6 +4,8 @@
 // each picture was made).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -33,12 +35,35 @@
 #include "ui/UStartTaskDlg.h"
 #include "ui/UTabRenameDlg.h"
 #include "ui/UTaskListDlg.h"
+#include "convert/UConvertSession.h"
+#include "db/UTableCreator.h"
+#include "support/ScopedDestDatabase.h"
+#include "ui/UConvertDlg.h"
+#include "ui/UConvertWizard.h"
+#include "ui/UCreateTableDlg.h"
+#include "ui/UFileNameEdit.h"
+#include "ui/ULogonBatchFileCreateDlg.h"
+#include "ui/UNTo1Wizard.h"
+#include "ui/UOpenUrlDlg.h"
+#include "ui/USessionSaveDlg.h"
+#include "ui/USqlMessageForm.h"
+#include "ui/USummaryDlg.h"
+#include "ui/UEditGridModel.h"
 
 using namespace testsupport;
 using uitest::TMemoryCrontab;
 using uitest::TTestDesktop;
 
 namespace {
+
+// A control of a dialog by name.
+template <typename T>
+T& Control(QWidget& host, const char* name) {
+  auto* control = host.findChild<T*>(QString::fromLatin1(name));
+  if (!control)
+    throw std::runtime_error("no control " + std::string(name));
+  return *control;
+}
 
 class ScreenshotTour : public testing::Test {
 protected:
@@ -116,5 +141,87 @@ TEST_F(ScreenshotTour, EveryWindowOfTheDesktopShell) {
   file->popup(mainForm.mapToGlobal(QPoint(10, 30)));
   Shoot(*file, "13-file-menu");
   file->close();
+  EXPECT_EQ(shots, 13);
+}
+
+TEST_F(ScreenshotTour, EveryStepOfTheWizardsAndTheirDialogs) {
+  // The bundled example: its session, its file and its table.
+  const std::string examples = KESTREL_EXAMPLES_DIR;
+  for (const char* name : {"birds.ttl", "birds.rif"})
+    temp.WriteFile(name, ReadFile(examples + "/" + name));
+  TDBObjectFactory factory("Sqlite");
+  const std::string database = temp.Path("birds.db");
+  factory.GetLogon().CreateDatabase(database);
+  factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
+  factory.GetConnection().ExecSQL(ReadFile(examples + "/birds.sql"));
+  ScopedDestDatabase destination(factory);
+  TTestDesktop desktop(factory);
+
+  // The one-file wizard as the saved session fills it, then run.
+  auto wizard = TConvertWizard::CreateForSessionFile(temp.Path("birds.rif"),
+                                                     desktop.sessionFactory, desktop.sessions);
+  Control<TFileNameEdit>(wizard->SummaryDialog(), "edtLogFile")
+      .ChooseFile(QString::fromStdString(temp.Path("birds.log")));
+  const char* const oneFile[] = {"20-wizard-open-source", "21-wizard-set-target",
+                                 "22-wizard-summary"};
+  for (size_t i = 0; i < 3; ++i) {
+    Shoot(*wizard->Dialogs()[i], oneFile[i]);
+    wizard->Dialogs()[i]->hide();
+  }
+  wizard->SummaryDialog().show();
+  wizard->SummaryDialog().NextButton()->click();
+  Shoot(wizard->ConvertDialog(), "23-wizard-convert-data");
+  wizard->ConvertDialog().hide();
+
+  auto url = TConvertWizard::Create("RdfToTable", "Url", desktop.sessionFactory, desktop.sessions);
+  auto& urlStep = static_cast<TOpenUrlDlg&>(*url->Dialogs()[0]);
+  urlStep.SetUrl("https://data.example.org/birds/birds.ttl");
+  urlStep.SetSaveToFileName(QString::fromStdString(temp.Path("birds-download.ttl")));
+  Shoot(urlStep, "24-wizard-open-url");
+  urlStep.hide();
+
+  // The folder wizard over the examples.
+  auto files = TConvertWizard::Create("RdfSetToTable", "", desktop.sessionFactory,
+                                      desktop.sessions);
+  auto& folderStep = static_cast<TNTo1Wizard&>(*files).FolderDialog();
+  folderStep.show();
+  Control<TFileNameEdit>(folderStep, "edtDataFolder").ChooseFile(QString::fromStdString(temp.Path()));
+  Control<QComboBox>(folderStep, "cbbFileFilter").setCurrentText("*.ttl");
+  Shoot(folderStep, "25-wizard-open-source-set");
+  folderStep.NextButton()->click();
+  Shoot(*static_cast<TNTo1Wizard&>(*files).SourceConfigDialog(), "26-wizard-config-source");
+  Shoot(files->ConvertDialog(), "27-wizard-convert-files");
+  for (const auto& dialog : files->Dialogs())
+    dialog->hide();
+
+  // The dialogs the steps open.
+  const std::unique_ptr<TTableCreator> creator = TTableCreator::NewTableCreator("Sqlite");
+  TCreateTableDlg create;
+  create.SetTableCreator(creator.get());
+  create.SetDictionary(&factory.GetDictionary());
+  create.SetTableName("ex:Bird");
+  create.SetProposedColumns({{"subject", "varchar(255)"},
+                             {"rdfs:label@en", "varchar(255)"},
+                             {"ex:wingspan", "integer"},
+                             {"ex:firstSeen", "datetime"}});
+  create.LoadProposal();
+  create.Columns().SetChecked(0, TCreateTableDlg::ccNotNull, true);
+  create.Columns().SetChecked(0, TCreateTableDlg::ccPrimaryKey, true);
+  Shoot(create, "28-create-table");
+  create.ViewSql();
+  Shoot(create, "29-create-table-sql");
+  TSqlMessageForm message;
+  message.SetMessage("Table created.", false);
+  message.SetSql(QString::fromStdString(creator->GetSql()));
+  Shoot(message, "30-sql-message");
+  TSessionSaveDlg save;
+  save.SetSession(wizard->Session(), "Save Session (" + QString::fromStdString(temp.Path("birds.rif")) + ")");
+  Shoot(save, "31-save-session");
+  TLogonBatchFileCreateDlg batch(desktop.batchFiles.NewOptions(temp.Path("birds.rif")));
+  QTimer::singleShot(0, &batch, [&] {
+    Shoot(batch, "32-create-batch-file");
+    batch.reject();
+  });
+  batch.Execute();
   EXPECT_EQ(shots, 13);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -399,4 +400,34 @@ TEST_F(WizardTest, WizardStepsOfAUrlAndCancelClosingEveryStep) {
   EXPECT_TRUE(file->Closed());
   EXPECT_EQ(file->CurrentDialog(), nullptr);
   EXPECT_TRUE(ui.questions.empty());
+}
+
+TEST_F(WizardTest, WizardStepsNameEveryControlAndAnswerEnterAndEsc) {
+  for (const char* kind : {"RdfToTable", "RdfSetToTable"}) {
+    auto wizard = NewWizard(kind, "File");
+    for (const auto& dialog : wizard->Dialogs())
+      for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        const bool interactive = qobject_cast<QAbstractButton*>(control) ||
+                                 qobject_cast<QLineEdit*>(control) ||
+                                 qobject_cast<QComboBox*>(control) ||
+                                 qobject_cast<QAbstractItemView*>(control) ||
+                                 qobject_cast<QPlainTextEdit*>(control);
+        // Headers and drop-down lists are parts of their grid or box.
+        if (!interactive || control->objectName() == "qt_spinbox_lineedit" ||
+            control->inherits("QHeaderView") || control->inherits("QComboBoxListView") ||
+            control->parentWidget()->inherits("QComboBox") ||
+            control->parentWidget()->inherits("TFileNameEdit"))
+          continue;
+        EXPECT_FALSE(uitest::AccessibleName(*control).isEmpty())
+            << dialog->objectName().toStdString() << ": " << control->metaObject()->className()
+            << " " << control->objectName().toStdString();
+      }
+  }
+  // Enter is "Next" (here refused: no file yet); Esc closes the wizard.
+  auto wizard = NewWizard("RdfToTable");
+  QWidget& first = *wizard->CurrentDialog();
+  QTest::keyClick(&first, Qt::Key_Return);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Please select data file."}));
+  QTest::keyClick(&first, Qt::Key_Escape);
+  EXPECT_TRUE(wizard->Closed());
 }
