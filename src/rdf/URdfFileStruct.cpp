@@ -6,8 +6,8 @@
 #include "log/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
-#include "rdf/UFileLineCountCache.h"
 #include "platform/UFileUtil.h"
+#include "rdf/UFileLineCountCache.h"
 #include "rdf/UFilePreview.h"
 #include "rdf/UJsonLdLoader.h"
 #include "rdf/UMemQuery.h"
@@ -44,10 +44,12 @@ std::unique_ptr<TRdfLoader> NewRdfLoader(const std::string& format, const std::s
 }
 
 TRdfFileStruct::TRdfFileStruct()
-    : FBatchStore(std::make_unique<TTripleStore>(
-          TDatabasePlace::Memory,
-          TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows})),
-      FStrategy(&FBatchStore->SPO()) {}
+    : FBatchStore(NewBatchStore(TDatabasePlace::Memory)), FStrategy(&FBatchStore->SPO()) {}
+
+std::unique_ptr<TTripleStore> TRdfFileStruct::NewBatchStore(TDatabasePlace place) {
+  return std::make_unique<TTripleStore>(
+      place, TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows});
+}
 
 TRdfFileStruct::~TRdfFileStruct() = default;
 
@@ -58,6 +60,14 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
   FPrefixes.Clear();
   FTypes.Clear();
   FWholeStore.reset();
+  // A small file is loaded whole into memory; a large one a batch at a
+  // time, into a store that may go to a file, so that a value of hundreds
+  // of megabytes is not held in memory by the store as well.
+  const TDatabasePlace place = FSmallFile ? TDatabasePlace::Memory : TDatabasePlace::MemoryOrFile;
+  if (FBatchStore->Place() != place) {
+    FStrategy = nullptr;
+    FBatchStore = NewBatchStore(place);
+  }
   FStrategy = &FBatchStore->SPO();
   FBatchStore->RowQuery().Close();
   FBatchStore->Table().Empty();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "rdf/UMemDatabase.h"
 #include "rdf/URdfDataModeStrategy.h"
 
 class TMemQuery;
@@ -90,6 +91,7 @@ private:
   void PrepareRelational();
   // Reads every batch of the file into a temporary file.
   void LoadWholeFile();
+  std::unique_ptr<TTripleStore> NewBatchStore(TDatabasePlace place);
 
   std::string FFileName;
   std::string FDataMode = "S-P-O";

@@ -32,6 +32,7 @@ public:
   TTripleStore& operator=(const TTripleStore&) = delete;
 
   TMemDatabase& Database() { return FDatabase; }
+  TDatabasePlace Place() const { return FDatabase.Place(); }
   TMemTable& Table() const { return *FTable; }
   TMemQuery& RowQuery() const { return *FRowQuery; }
   TSPOStrategy& SPO() const { return *FSPOStrategy; }
