@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "RdfGenerator.h"
-#include "rdf/UMemTable.h"
 #include "rdf/UNtLoader.h"
+#include "rdf/UTripleTable.h"
 #include "rdf/UTurtleLoader.h"
 
 namespace {
@@ -16,10 +16,7 @@ template <typename Loader>
 void LoadWhole(benchmark::State& state, const std::string& format) {
   const std::string file = bench::GeneratedFile(format, kTriples);
   for (auto _ : state) {
-    TMemDatabase database;
-    TMemTable table(
-        database, "t_spo",
-        std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)));
+    TTripleTable table;
     TNameValueList prefixes;
     THashedStringList types;
     Loader loader(file);
@@ -28,7 +25,7 @@ void LoadWhole(benchmark::State& state, const std::string& format) {
     loader.Table = &table;
     loader.LoadAll = true;
     loader.Load();
-    state.counters["rows"] = table.RowCount();
+    state.counters["rows"] = static_cast<double>(table.RowCount());
   }
   state.SetItemsProcessed(state.iterations() * kTriples);
 }

@@ -1,7 +1,7 @@
 // Line counting and block reading over a large N-Triples-like file.
 // Targets on the 2-core reference machine: counting at least 1 GB/s from
 // the page cache, reading lines at least 300 MB/s, and under 40 MB of
-// memory while reading a file above 100 MiB.
+// memory while reading a file above 16 MiB.
 //
 // The file (1 GiB by default, KESTREL_BENCH_MB to change) is generated once
 // into the temporary folder and kept for later runs.

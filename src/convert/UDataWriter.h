@@ -50,6 +50,8 @@ public:
 // does not clear, a failed commit, a transaction the database rolled back).
 // Raised by Write and AfterWork; the item ends at once. LostRows records
 // that an earlier Write accepted are not stored after all.
+namespace kestrel {
+
 class EDataWriterFailure : public Exception {
 public:
   EDataWriterFailure(const std::string& message, int lostRows)
@@ -59,6 +61,10 @@ public:
 private:
   int FLostRows;
 };
+
+} // namespace kestrel
+
+using kestrel::EDataWriterFailure;
 
 // "DataWriter class " + class name + CR LF + " Desc: " + Desc.
 std::string GetWriterInfo(TDataWriter& writer);

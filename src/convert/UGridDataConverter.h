@@ -8,7 +8,10 @@
 
 #include "convert/UIterativeConverter.h"
 
+namespace kestrel {
 class EDataWriterFailure;
+}
+using kestrel::EDataWriterFailure;
 class TBadFileCreator;
 class TConvertItem;
 class TDataReader;

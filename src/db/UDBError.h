@@ -5,6 +5,8 @@
 
 #include "platform/Exception.h"
 
+namespace kestrel {
+
 class EDatabaseError : public Exception {
 public:
   EDatabaseError(const std::string& message, int resultCode)
@@ -19,3 +21,7 @@ public:
 private:
   int FResultCode;
 };
+
+} // namespace kestrel
+
+using kestrel::EDatabaseError;

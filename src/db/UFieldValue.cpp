@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "platform/Text.h"
+
 std::string TFieldValue::Text() const {
   switch (Kind) {
   case TKind::Null:
@@ -25,15 +27,7 @@ std::string TFieldValue::Text() const {
 }
 
 std::string TFieldValue::Hex() const {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  hex.reserve(Bytes.size() * 2);
-  for (const char c : Bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0x0F];
-  }
-  return hex;
+  return platform::HexText(Bytes);
 }
 
 TFieldValue TFieldValue::FromText(std::string text) {

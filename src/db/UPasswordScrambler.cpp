@@ -52,15 +52,7 @@ std::string ScramblePassword(const std::string& password) {
   cfb8_encrypt(&cipher.key, DesEncrypt, DES_BLOCK_SIZE, cipher.iv.data(), password.size(),
                reinterpret_cast<uint8_t*>(bytes.data()),
                reinterpret_cast<const uint8_t*>(password.data()));
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 15];
-  }
-  return hex;
+  return platform::HexText(bytes);
 }
 
 std::string UnscramblePassword(const std::string& scrambled) {

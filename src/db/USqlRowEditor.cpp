@@ -110,7 +110,8 @@ void TSqlRowEditor::Update(const std::vector<TFieldValue>& original,
   Run(query);
 }
 
-void TSqlRowEditor::Insert(const std::vector<TFieldValue>& values, const std::vector<bool>& given) {
+std::vector<TFieldValue> TSqlRowEditor::Insert(const std::vector<TFieldValue>& values,
+                                               const std::vector<bool>& given) {
   std::string names;
   std::string marks;
   std::vector<size_t> columns;
@@ -126,6 +127,25 @@ void TSqlRowEditor::Insert(const std::vector<TFieldValue>& values, const std::ve
   for (size_t i = 0; i < columns.size(); ++i)
     query.BindValue(static_cast<int>(i) + 1, values[columns[i]]);
   query.Execute();
+  // The row as the table holds it; a table without rowids gives it back
+  // as it was given.
+  std::string list;
+  for (const std::string& column : FColumns)
+    list += (list.empty() ? "" : ", ") + Quoted(column);
+  TDBQuery stored(&FConnection);
+  try {
+    stored.SetSQL("select " + list + " from " + Quoted(FTable) + " where rowid = :id");
+    stored.BindInt64(1, sqlite3_last_insert_rowid(FConnection.CheckedHandle()));
+    stored.Open();
+  } catch (const std::exception&) {
+    return values;
+  }
+  if (stored.Eof())
+    return values;
+  std::vector<TFieldValue> row;
+  for (size_t i = 0; i < FColumns.size(); ++i)
+    row.push_back(stored.FieldValue(static_cast<int>(i)));
+  return row;
 }
 
 void TSqlRowEditor::Delete(const std::vector<TFieldValue>& original) {

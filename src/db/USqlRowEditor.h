@@ -27,8 +27,9 @@ public:
   // values: the row as edited, original: as it was read.
   void Update(const std::vector<TFieldValue>& original, const std::vector<TFieldValue>& values);
   // The columns marked in given get their values, the others their
-  // defaults.
-  void Insert(const std::vector<TFieldValue>& values, const std::vector<bool>& given);
+  // defaults; returns the row as stored (defaults and keys filled in).
+  std::vector<TFieldValue> Insert(const std::vector<TFieldValue>& values,
+                                  const std::vector<bool>& given);
   void Delete(const std::vector<TFieldValue>& original);
 
   static constexpr const char* kRowNotFound =

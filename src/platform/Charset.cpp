@@ -1,6 +1,9 @@
 // UTF-8 and Windows-1252 conversions.
 #include "platform/Charset.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -83,6 +86,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 size_t FirstInvalidUtf8(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size()) {
+    // Text is mostly ASCII: eight bytes without a high bit are passed at once.
+    if (text.size() - pos >= sizeof(uint64_t)) {
+      uint64_t word = 0;
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        pos += sizeof word;
+        continue;
+      }
+    }
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       ++pos;
       continue;

@@ -55,6 +55,8 @@ void RemoveEnclosingQuotes(std::string& text, char quote);
 
 // The value of a hexadecimal digit, -1 for any other character.
 int HexDigitValue(char c);
+// Bytes as upper-case hexadecimal, two digits each, no separators.
+std::string HexText(std::string_view bytes);
 
 // The text without the characters up to the blank at either end (a view).
 std::string_view TrimView(std::string_view text);

@@ -1,57 +1,47 @@
 // N-Triples blank-node folding.
 #include "rdf/UBlankNodeFolder.h"
 
-#include "rdf/UMemTable.h"
+#include <algorithm>
+#include <utility>
 
-TBlankNodeFolder::TBlankNodeFolder()
-    : FReferences(std::make_unique<TMemTable>(
-          FDatabase, "t_create_id", std::vector<std::string>{"subject", "property", "create_id"})) {
-  FDatabase.Execute("create index t_create_id_label on t_create_id (create_id)");
-  FDatabase.Execute("create table t_described (create_id text primary key)");
-  FFindReferences.SetSql(
-      "select subject,property,create_id from t_create_id where create_id=? order by rowid");
-  FMarkDescribed.SetSql("insert or ignore into t_described values (?)");
-  FIsDescribed.SetSql("select 1 from t_described where create_id=?");
+TBlankNodeFolder::TNode& TBlankNodeFolder::Node(std::string_view label) {
+  if (const auto found = FNodes.find(label); found != FNodes.end())
+    return found->second;
+  return FNodes.try_emplace(std::string(label)).first->second;
 }
 
-TBlankNodeFolder::~TBlankNodeFolder() = default;
-
-std::vector<TBlankNodeFolder::TReference> TBlankNodeFolder::ReadReferences(TMemQuery& query) {
-  std::vector<TReference> references;
-  for (query.Open(); !query.Eof(); query.Next())
-    references.push_back({query.Field(0), query.Field(1), query.Field(2)});
-  query.Close();
-  return references;
+const std::vector<TBlankNodeFolder::TReference>&
+TBlankNodeFolder::Describe(std::string_view label) {
+  TNode& node = Node(label);
+  node.Described = true;
+  return node.References;
 }
 
-std::vector<TBlankNodeFolder::TReference> TBlankNodeFolder::Describe(const std::string& label) {
-  FMarkDescribed.SetSql(FMarkDescribed.Sql(), {label});
-  FMarkDescribed.Open();
-  FMarkDescribed.Close();
-  FFindReferences.SetSql(FFindReferences.Sql(), {label});
-  return ReadReferences(FFindReferences);
-}
-
-bool TBlankNodeFolder::Refer(const std::string& subject, const std::string& property,
-                             const std::string& label) {
-  FIsDescribed.SetSql(FIsDescribed.Sql(), {label});
-  FIsDescribed.Open();
-  const bool described = !FIsDescribed.Eof();
-  FIsDescribed.Close();
-  if (described)
+bool TBlankNodeFolder::Refer(std::string_view subject, std::string_view property,
+                             std::string_view label) {
+  TNode& node = Node(label);
+  if (node.Described)
     return false;
-  FReferences->Append({subject, property, label});
+  node.References.push_back({std::string(subject), std::string(property), std::string(label)});
+  node.Order.push_back(FReferenceCount++);
   return true;
 }
 
-std::vector<TBlankNodeFolder::TReference> TBlankNodeFolder::Undescribed() {
-  TMemQuery query(FDatabase);
-  query.SetSql("select subject,property,create_id from t_create_id where create_id not in "
-               "(select create_id from t_described) order by rowid");
-  return ReadReferences(query);
+std::vector<TBlankNodeFolder::TReference> TBlankNodeFolder::Undescribed() const {
+  std::vector<std::pair<size_t, const TReference*>> waiting;
+  for (const auto& [label, node] : FNodes)
+    if (!node.Described)
+      for (size_t i = 0; i < node.References.size(); ++i)
+        waiting.emplace_back(node.Order[i], &node.References[i]);
+  std::sort(waiting.begin(), waiting.end());
+  std::vector<TReference> references;
+  references.reserve(waiting.size());
+  for (const auto& entry : waiting)
+    references.push_back(*entry.second);
+  return references;
 }
 
 void TBlankNodeFolder::Clear() {
-  FReferences->Empty();
-  FDatabase.Execute("delete from t_described");
+  FNodes.clear();
+  FReferenceCount = 0;
 }

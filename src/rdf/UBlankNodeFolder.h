@@ -1,19 +1,15 @@
 // Folds the blank nodes of an N-Triples file into the statements that refer
 // to them: the statements of a blank node become further values of the
 // referring property, for every subject that referred to the node before
-// its first statement was read. The references wait in t_create_id
-// (subject, property, create_id) until then; t_described holds the labels
-// of the nodes whose statements have begun.
+// its first statement was read. The references wait, by label, until then.
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
-
-#include "rdf/UMemDatabase.h"
-#include "rdf/UMemQuery.h"
-
-class TMemTable;
 
 class TBlankNodeFolder {
 public:
@@ -23,27 +19,33 @@ public:
     std::string Label;
   };
 
-  TBlankNodeFolder();
-  ~TBlankNodeFolder();
-
   // A statement of the blank node label is read: the references to it so
-  // far, in file order. From now on the node counts as described.
-  std::vector<TReference> Describe(const std::string& label);
+  // far, in file order (valid until Clear). From now on the node counts as
+  // described.
+  const std::vector<TReference>& Describe(std::string_view label);
   // Keeps a reference to a blank node back until the node is described;
   // false when it was described already (the reference then stays an
   // ordinary statement).
-  bool Refer(const std::string& subject, const std::string& property, const std::string& label);
+  bool Refer(std::string_view subject, std::string_view property, std::string_view label);
   // The references to nodes that were never described, in file order.
-  std::vector<TReference> Undescribed();
+  std::vector<TReference> Undescribed() const;
   // Forgets every node (reading starts again at the beginning).
   void Clear();
 
 private:
-  std::vector<TReference> ReadReferences(TMemQuery& query);
+  struct TNode {
+    bool Described = false;
+    std::vector<TReference> References;
+    std::vector<size_t> Order; // of each reference among all references
+  };
+  // Looks labels up by view, without a string made for each.
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
 
-  TMemDatabase FDatabase;
-  std::unique_ptr<TMemTable> FReferences; // t_create_id
-  TMemQuery FFindReferences{FDatabase};
-  TMemQuery FMarkDescribed{FDatabase};
-  TMemQuery FIsDescribed{FDatabase};
+  TNode& Node(std::string_view label);
+
+  std::unordered_map<std::string, TNode, THash, std::equal_to<>> FNodes;
+  size_t FReferenceCount = 0;
 };

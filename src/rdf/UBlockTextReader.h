@@ -1,7 +1,8 @@
 // Reads a text file line by line in blocks of 4 MiB, so that files far
-// larger than memory allows for their text can be read. Files under 100 MiB
+// larger than memory allows for their text can be read. Files under 16 MiB
 // are loaded whole at Open; larger ones are read block by block, and only
-// the current block and the unfinished line at its end stay in memory.
+// the current block and the unfinished line at its end stay in memory (a
+// streamed conversion then needs the same memory for any file size).
 //
 // Lines end at CR LF, LF or CR; a final line break adds no empty line. The
 // byte-order mark is never part of the first line. Text is handed out as
@@ -24,7 +25,7 @@
 class TBlockTextReader {
 public:
   static constexpr int64_t kBlockSize = 4'194'304;
-  static constexpr int64_t kWholeFileLimit = 104'857'600;
+  static constexpr int64_t kWholeFileLimit = 16'777'216;
 
   // blockSize: bytes read at a time (tests use tiny blocks to reach every
   // boundary case with small files).

@@ -1,7 +1,8 @@
 // A process-wide cache of objects made from files, keyed by the file name
 // (without regard to case) and the file's last-write time: a changed time
 // means the object is made again. At most 21 objects are held; beyond
-// that the one added first is dropped.
+// that the one added first is dropped. Objects are shared: one dropped or
+// made again lives on for as long as a reader still holds it.
 #pragma once
 
 #include <functional>
@@ -21,22 +22,25 @@ public:
 
   // The cached object of the file, made (again) when missing or stale.
   // A variant tells apart objects made differently from one file.
-  T& Get(const std::string& fileName, const TMaker& make, const std::string& variant = {}) {
+  std::shared_ptr<T> Get(const std::string& fileName, const TMaker& make,
+                         const std::string& variant = {}) {
     const std::string time = FileWriteTimeKey(fileName);
     for (Entry& entry : FEntries)
       if (platform::SameText(entry.fileName, fileName) && entry.variant == variant) {
         if (entry.time != time) {
-          entry.object.reset(); // free the stale object before making the new one
+          // Not held elsewhere, the stale object goes before the new one
+          // is made: two large files need not fit in memory at once.
+          entry.object.reset();
           entry.object = make(fileName);
           entry.time = time;
         }
-        return *entry.object;
+        return entry.object;
       }
-    std::unique_ptr<T> object = make(fileName);
+    std::shared_ptr<T> object = make(fileName);
     if (FEntries.size() >= kMaxEntries)
       FEntries.erase(FEntries.begin());
-    FEntries.push_back({fileName, variant, time, std::move(object)});
-    return *FEntries.back().object;
+    FEntries.push_back({fileName, variant, time, object});
+    return object;
   }
 
   bool Contains(const std::string& fileName) const {
@@ -53,7 +57,7 @@ private:
     std::string fileName;
     std::string variant;
     std::string time;
-    std::unique_ptr<T> object;
+    std::shared_ptr<T> object;
   };
   std::vector<Entry> FEntries; // in the order they were added
 };

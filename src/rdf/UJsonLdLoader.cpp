@@ -5,7 +5,7 @@
 
 #include "platform/Exception.h"
 #include "rdf/UJsonNodeCache.h"
-#include "rdf/UMemTable.h"
+#include "rdf/UTripleTable.h"
 #include "rdf/URdfUtil.h"
 
 namespace {

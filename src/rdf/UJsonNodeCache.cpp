@@ -11,12 +11,8 @@
 
 namespace {
 
-struct TCachedReader {
-  std::shared_ptr<TJsonObjectReader> Reader;
-};
-
-TFileCache<TCachedReader>& Cache() {
-  static TFileCache<TCachedReader> cache;
+TFileCache<TJsonObjectReader>& Cache() {
+  static TFileCache<TJsonObjectReader> cache;
   return cache;
 }
 
@@ -27,12 +23,7 @@ std::shared_ptr<TJsonObjectReader> TJsonNodeCache::GetObjectReader(const std::st
   // program runs: its reader is its loader's alone.
   if (GetFileSize(fileName) > static_cast<uint64_t>(kLargestCached))
     return CreateObjectReader(fileName);
-  return Cache()
-      .Get(fileName,
-           [](const std::string& name) {
-             return std::make_unique<TCachedReader>(TCachedReader{CreateObjectReader(name)});
-           })
-      .Reader;
+  return Cache().Get(fileName, &TJsonNodeCache::CreateObjectReader);
 }
 
 std::unique_ptr<TJsonObjectReader> TJsonNodeCache::CreateObjectReader(const std::string& fileName) {

@@ -4,7 +4,7 @@
 #include "platform/Text.h"
 #include "rdf/UCharsetUtil.h"
 #include "rdf/UFileLineCountCache.h"
-#include "rdf/UMemTable.h"
+#include "rdf/UTripleTable.h"
 
 namespace {
 

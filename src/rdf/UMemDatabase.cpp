@@ -25,11 +25,10 @@ std::string NewTemporaryFile() {
 
 } // namespace
 
-TMemDatabase::TMemDatabase(TDatabasePlace place) : FPlace(place) {
+TMemDatabase::TMemDatabase(TDatabasePlace place) {
   if (place == TDatabasePlace::TemporaryFile)
     FFileName = NewTemporaryFile();
-  // SQLite's private temporary database has the empty name.
-  const char* name = place == TDatabasePlace::Memory ? ":memory:" : FFileName.c_str();
+  const char* name = FFileName.empty() ? ":memory:" : FFileName.c_str();
   if (sqlite3_open_v2(name, &FHandle,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
@@ -42,8 +41,8 @@ TMemDatabase::TMemDatabase(TDatabasePlace place) : FPlace(place) {
   // bounded whatever the number of triples.
   try {
     Execute("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
-    Execute(place == TDatabasePlace::Memory ? "PRAGMA temp_store=MEMORY"
-                                            : "PRAGMA temp_store=FILE; PRAGMA cache_size=-16384");
+    Execute(FFileName.empty() ? "PRAGMA temp_store=MEMORY"
+                              : "PRAGMA temp_store=FILE; PRAGMA cache_size=-16384");
   } catch (...) {
     Close();
     throw;

@@ -8,14 +8,7 @@
 
 struct sqlite3;
 
-enum class TDatabasePlace {
-  Memory,
-  // In memory while its pages fit SQLite's cache (16 MiB), the rest in a
-  // file SQLite makes and deletes itself: for the batches of a large file,
-  // which are small unless a value is hundreds of megabytes.
-  MemoryOrFile,
-  TemporaryFile,
-};
+enum class TDatabasePlace { Memory, TemporaryFile };
 
 class TMemDatabase {
 public:
@@ -28,7 +21,6 @@ public:
   void Execute(const std::string& sql);
 
   sqlite3* Handle() const { return FHandle; }
-  TDatabasePlace Place() const { return FPlace; }
   // The temporary file; empty for a database in memory.
   const std::string& FileName() const { return FFileName; }
 
@@ -38,7 +30,6 @@ public:
 private:
   void Close();
 
-  TDatabasePlace FPlace;
   sqlite3* FHandle = nullptr;
   std::string FFileName;
 };

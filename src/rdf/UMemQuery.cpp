@@ -65,11 +65,15 @@ int TMemQuery::FieldCount() const {
 }
 
 std::string TMemQuery::Field(int index) const {
+  return std::string(FieldView(index));
+}
+
+std::string_view TMemQuery::FieldView(int index) const {
   if (!FStatement || FEof)
     return {};
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, index));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(FStatement, index)))
-              : std::string();
+  return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(FStatement, index)))
+              : std::string_view();
 }
 
 int QueryInteger(TMemDatabase& database, const std::string& sql,

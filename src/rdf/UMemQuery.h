@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rdf/UMemDatabase.h"
@@ -32,6 +33,8 @@ public:
   int FieldCount() const;
   // The field of the current row as text; empty for NULL or past the end.
   std::string Field(int index) const;
+  // The same without a copy, valid until the query moves on or closes.
+  std::string_view FieldView(int index) const;
 
 private:
   TMemDatabase& FDatabase;

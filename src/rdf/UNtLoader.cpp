@@ -15,7 +15,8 @@ void TNtLoader::ProcessStatement(const TStatement& statement) {
   const std::string& subject = statement.Subject->Text;
   if (IsBlankNodeLabel(subject)) {
     // A blank node's values become values of each property that referred to it.
-    const auto references = FBlankNodes.Describe(subject);
+    // Writing a reference cannot add to this node's: it is described now.
+    const auto& references = FBlankNodes.Describe(subject);
     for (const auto& reference : references)
       WriteStatement(reference.Subject, reference.Property, *statement.Object);
     if (!references.empty())

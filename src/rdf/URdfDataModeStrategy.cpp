@@ -1,19 +1,12 @@
 // Data mode base.
 #include "rdf/URdfDataModeStrategy.h"
 
-#include "rdf/UMemQuery.h"
-
-void TRdfDataModeStrategy::FillPreview(const std::string& sql,
-                                       const std::vector<std::string>& parameters) {
+void TRdfDataModeStrategy::FillPreview(int limit) {
   PreviewRows->clear();
-  RowQuery->SetSql(sql, parameters);
-  RowQuery->Open();
-  while (!RowQuery->Eof()) {
+  for (int n = 0; !Eof() && (limit < 0 || n < limit); ++n, Next()) {
     std::vector<std::string> row;
-    for (int i = 0; i < RowQuery->FieldCount(); ++i)
-      row.push_back(RowQuery->Field(i));
+    for (int i = 0; i < FieldCount(); ++i)
+      row.emplace_back(Field(i));
     PreviewRows->push_back(std::move(row));
-    RowQuery->Next();
   }
-  RowQuery->Close();
 }

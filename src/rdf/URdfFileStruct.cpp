@@ -6,12 +6,10 @@
 #include "log/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
-#include "platform/UFileUtil.h"
 #include "rdf/UFileLineCountCache.h"
+#include "platform/UFileUtil.h"
 #include "rdf/UFilePreview.h"
 #include "rdf/UJsonLdLoader.h"
-#include "rdf/UMemQuery.h"
-#include "rdf/UMemTable.h"
 #include "rdf/UNqLoader.h"
 #include "rdf/UNtLoader.h"
 #include "rdf/URdfUtil.h"
@@ -44,12 +42,10 @@ std::unique_ptr<TRdfLoader> NewRdfLoader(const std::string& format, const std::s
 }
 
 TRdfFileStruct::TRdfFileStruct()
-    : FBatchStore(NewBatchStore(TDatabasePlace::Memory)), FStrategy(&FBatchStore->SPO()) {}
-
-std::unique_ptr<TTripleStore> TRdfFileStruct::NewBatchStore(TDatabasePlace place) {
-  return std::make_unique<TTripleStore>(
-      place, TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows});
-}
+    : FBatchStore(std::make_unique<TTripleStore>(
+          TDatabasePlace::Memory,
+          TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows})),
+      FStrategy(&FBatchStore->SPO()) {}
 
 TRdfFileStruct::~TRdfFileStruct() = default;
 
@@ -60,22 +56,15 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
   FPrefixes.Clear();
   FTypes.Clear();
   FWholeStore.reset();
-  // A small file is loaded whole into memory; a large one a batch at a
-  // time, into a store that may go to a file, so that a value of hundreds
-  // of megabytes is not held in memory by the store as well.
-  const TDatabasePlace place = FSmallFile ? TDatabasePlace::Memory : TDatabasePlace::MemoryOrFile;
-  if (FBatchStore->Place() != place) {
-    FStrategy = nullptr;
-    FBatchStore = NewBatchStore(place);
-  }
   FStrategy = &FBatchStore->SPO();
-  FBatchStore->RowQuery().Close();
-  FBatchStore->Table().Empty();
+  FBatchStore->SPO().CloseRows();
+  FBatchStore->Relational().CloseRows();
+  FBatchStore->Triples().Empty();
   FFormat = format.empty() ? GetRdfFormat(fileName) : platform::LowerCase(format);
   FLoader = NewRdfLoader(FFormat, fileName);
   FLoader->Prefixes = &FPrefixes;
   FLoader->Types = &FTypes;
-  FLoader->Table = &FBatchStore->Table();
+  FLoader->Table = &FBatchStore->Triples();
   FLoader->LoadAll = FSmallFile;
   FLoader->Load();
   FAtFirstBatch = true;
@@ -128,7 +117,8 @@ TRdfDataModeStrategy& TRdfFileStruct::Strategy() {
 void TRdfFileStruct::LoadWholeFile() {
   if (FWholeStore)
     return;
-  FBatchStore->RowQuery().Close();
+  FBatchStore->SPO().CloseRows();
+  FBatchStore->Relational().CloseRows();
   auto store = std::make_unique<TTripleStore>(
       TDatabasePlace::TemporaryFile,
       TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows});
@@ -136,10 +126,10 @@ void TRdfFileStruct::LoadWholeFile() {
   store->Database().Execute("begin");
   FLoader->Reload();
   FAtFirstBatch = false; // read to its end below
-  store->AppendTriples(*FBatchStore);
+  store->AppendTriples(FBatchStore->Triples());
   while (FLoader->HasMore()) {
     FLoader->LoadNextBatch();
-    store->AppendTriples(*FBatchStore);
+    store->AppendTriples(FBatchStore->Triples());
   }
   store->Database().Execute("commit");
   FWholeStore = std::move(store);
@@ -211,7 +201,7 @@ void TRdfFileStruct::MoveTo(int skip) {
     if (Rows().Eof() && FLoader->HasMore())
       NextBatch();
   } else {
-    Rows().First();
+    Rows().OpenRows();
   }
   for (int i = 0; i < skip && HasMoreRows(); ++i)
     NextRow();
@@ -254,13 +244,12 @@ void TRdfFileStruct::ReadCurrentRow(std::vector<std::string>& values) const {
   values.clear();
   if (!FStrategy)
     return;
-  const TMemQuery& rows = *FStrategy->RowQuery;
-  for (int i = 0; i < rows.FieldCount(); ++i)
-    values.push_back(rows.Field(i));
+  for (int i = 0; i < FStrategy->FieldCount(); ++i)
+    values.emplace_back(FStrategy->Field(i));
 }
 
 std::string TRdfFileStruct::CurrentValue(int index) const {
-  if (!FStrategy || index < 0 || index >= FStrategy->RowQuery->FieldCount())
+  if (!FStrategy || index < 0 || index >= FStrategy->FieldCount())
     return {};
-  return FStrategy->RowQuery->Field(index);
+  return std::string(FStrategy->Field(index));
 }

@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "rdf/UMemDatabase.h"
 #include "rdf/URdfDataModeStrategy.h"
 
-class TMemQuery;
 class TRdfLoader;
 class TRelationalStrategy;
 class TTripleStore;
@@ -85,13 +83,13 @@ private:
   // The strategy of the data mode; the relational mode of a large file
   // reads the file whole again when its temporary file was deleted.
   TRdfDataModeStrategy& Strategy();
-  TMemQuery& Rows() { return *Strategy().RowQuery; }
+  // The output rows of the data mode.
+  TRdfDataModeStrategy& Rows() { return Strategy(); }
   // The relational strategy over the store the relational mode reads.
   TRelationalStrategy& Relational() const;
   void PrepareRelational();
   // Reads every batch of the file into a temporary file.
   void LoadWholeFile();
-  std::unique_ptr<TTripleStore> NewBatchStore(TDatabasePlace place);
 
   std::string FFileName;
   std::string FDataMode = "S-P-O";

@@ -14,8 +14,8 @@ TFileCache<TRdfFileStruct>& Cache() {
 
 } // namespace
 
-TRdfFileStruct& TRdfFileStructCache::GetFileStruct(const std::string& fileName,
-                                                   const std::string& format) {
+std::shared_ptr<TRdfFileStruct> TRdfFileStructCache::GetFileStruct(const std::string& fileName,
+                                                                   const std::string& format) {
   return Cache().Get(
       fileName,
       [&format](const std::string& name) {

@@ -2,6 +2,7 @@
 // of the same unchanged file. A changed last-write time means a reload.
 #pragma once
 
+#include <memory>
 #include <string>
 
 class TRdfFileStruct;
@@ -10,8 +11,9 @@ class TRdfFileStructCache {
 public:
   // The loaded structure of the file, loaded (again) when missing or stale;
   // it keeps whatever mode, filter and batch its last user left. A format
-  // reads the file as that syntax whatever its extension.
-  static TRdfFileStruct& GetFileStruct(const std::string& fileName,
+  // reads the file as that syntax whatever its extension. The structure
+  // stays whole for its holder when the cache drops or reloads it.
+  static std::shared_ptr<TRdfFileStruct> GetFileStruct(const std::string& fileName,
                                        const std::string& format = {});
   static bool IsCached(const std::string& fileName);
 };

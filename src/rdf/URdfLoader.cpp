@@ -1,12 +1,12 @@
 // Loader base: the row writer and prefix expansion.
 #include "rdf/URdfLoader.h"
 
-#include "rdf/UMemTable.h"
+#include "rdf/UTripleTable.h"
 
 void TRdfLoader::AddTriple(std::string_view subject, std::string_view predicate,
                            std::string_view object, std::string_view graphName,
                            std::string_view datatype) {
-  Table->Append({subject, predicate, object, graphName, datatype});
+  Table->Append(subject, predicate, object, graphName, datatype);
 }
 
 std::string TRdfLoader::ExpandPrefix(const std::string& text) const {

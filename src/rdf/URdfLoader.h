@@ -10,7 +10,7 @@
 #include "platform/Object.h"
 #include "rdf/URdfWarnings.h"
 
-class TMemTable;
+class TTripleTable;
 
 class TRdfLoader : public TObject {
 public:
@@ -29,7 +29,7 @@ public:
   // Set by the owner before Load (not owned).
   TNameValueList* Prefixes = nullptr; // prefix name = namespace IRI
   THashedStringList* Types = nullptr; // objects of type statements, first seen first
-  TMemTable* Table = nullptr;         // t_spo
+  TTripleTable* Table = nullptr;      // t_spo
   bool LoadAll = false;
 
   int RowEstimate() const { return FRowEstimate; }

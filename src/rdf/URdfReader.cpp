@@ -12,7 +12,7 @@ TRdfReader::TRdfReader() {
 void TRdfReader::Open() {
   Close();
   LogFileInfo();
-  FFileStruct = &TRdfFileStructCache::GetFileStruct(FFileName, Format);
+  FFileStruct = TRdfFileStructCache::GetFileStruct(FFileName, Format);
   FFileStruct->SetKeepDatatype(KeepDatatype);
   FFileStruct->SetDataMode(DataMode);
   if (IsRelationalMode(DataMode)) {

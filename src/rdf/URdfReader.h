@@ -3,6 +3,7 @@
 // first output row.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,10 @@ public:
   // The S-P-O mode ends each row with the object's datatype.
   bool KeepDatatype = false;
 
-  TRdfFileStruct* FileStruct() const { return FFileStruct; }
+  TRdfFileStruct* FileStruct() const { return FFileStruct.get(); }
 
 private:
   int FRowCount = 0;
-  TRdfFileStruct* FFileStruct = nullptr; // owned by the cache
+  // Shared with the cache and with any preview of the same file.
+  std::shared_ptr<TRdfFileStruct> FFileStruct;
 };

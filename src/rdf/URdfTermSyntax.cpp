@@ -191,19 +191,3 @@ bool IsAbsoluteIri(std::string_view iri) {
   return false;
 }
 
-bool IsForbiddenInIri(char32_t c) {
-  switch (c) {
-  case '<':
-  case '>':
-  case '"':
-  case '{':
-  case '}':
-  case '|':
-  case '^':
-  case '`':
-  case '\\':
-    return true;
-  default:
-    return c <= 0x20;
-  }
-}

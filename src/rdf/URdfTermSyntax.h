@@ -24,5 +24,21 @@ bool IsPrefixName(std::string_view prefix);
 bool IsLanguageTag(std::string_view tag);
 // An IRI with a scheme ("http:", "urn:"), as N-Triples requires.
 bool IsAbsoluteIri(std::string_view iri);
-// A character that an IRI may not hold, escaped or not.
-bool IsForbiddenInIri(char32_t c);
+// A character that an IRI may not hold, escaped or not. Inline: the
+// tokenizer asks it for every byte of every IRI.
+constexpr bool IsForbiddenInIri(char32_t c) {
+  switch (c) {
+  case '<':
+  case '>':
+  case '"':
+  case '{':
+  case '}':
+  case '|':
+  case '^':
+  case '`':
+  case '\\':
+    return true;
+  default:
+    return c <= 0x20;
+  }
+}

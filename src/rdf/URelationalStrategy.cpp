@@ -6,6 +6,7 @@
 #include "rdf/UMemTable.h"
 #include "rdf/URdfLoader.h"
 #include "rdf/URdfUtil.h"
+#include "rdf/UTripleTable.h"
 
 std::string ColumnAlias(const std::string& predicate) {
   std::string alias = GetShortName(predicate);
@@ -18,7 +19,8 @@ std::string ColumnAlias(const std::string& predicate) {
   return alias;
 }
 
-TRelationalStrategy::TRelationalStrategy(TMemTable& triples) {
+TRelationalStrategy::TRelationalStrategy(TMemTable& triples)
+    : FTriples(triples), FRows(std::make_unique<TMemQuery>(triples.Database())) {
   TMemDatabase& database = triples.Database();
   FGroupTable = std::make_unique<TMemTable>(
       database, "t_group",
@@ -30,41 +32,92 @@ TRelationalStrategy::TRelationalStrategy(TMemTable& triples) {
 
 TRelationalStrategy::~TRelationalStrategy() = default;
 
+void TRelationalStrategy::BuildSubjectRows() {
+  if (FBuilt && FBuiltVersion == Table->Version() && FBuiltFilter == TypeFilter)
+    return;
+  FSubjectRows.Build(*Table, TypeFilter);
+  FBuiltVersion = Table->Version();
+  FBuiltFilter = TypeFilter;
+  FBuilt = true;
+}
+
+void TRelationalStrategy::ReadSubjectRow() {
+  if (FRow < FSubjectRows.RowCount())
+    FSubjectRows.FillRow(FRow, FCells);
+}
+
+bool TRelationalStrategy::Eof() const {
+  if (Table)
+    return !FOpen || FRow >= FSubjectRows.RowCount();
+  return FRows->Eof();
+}
+
+void TRelationalStrategy::Next() {
+  if (!Table) {
+    FRows->Next();
+    return;
+  }
+  if (Eof())
+    return;
+  ++FRow;
+  ReadSubjectRow();
+}
+
+int TRelationalStrategy::FieldCount() const {
+  return Table ? static_cast<int>(FCells.size()) : FRows->FieldCount();
+}
+
+std::string_view TRelationalStrategy::Field(int index) const {
+  if (!Table)
+    return FRows->FieldView(index);
+  if (Eof() || index < 0 || static_cast<size_t>(index) >= FCells.size())
+    return {};
+  return FCells[static_cast<size_t>(index)];
+}
+
 void TRelationalStrategy::PrepareFields() {
   FieldNames->Clear();
   FieldTypes->Clear();
   FColumns.clear();
   FieldNames->Add("subject");
   FieldTypes->SetValue("subject", "string");
-  RowQuery->Close();
-  if (TypeFilter.empty())
-    RowQuery->SetSql("select distinct predicate, object_datatype from t_spo");
-  else
-    RowQuery->SetSql("select distinct predicate, object_datatype from t_spo where subject in "
-                     "(select subject from t_spo where object=?)",
-                     {TypeFilter});
-  RowQuery->Open();
-  while (!RowQuery->Eof()) {
-    const std::string predicate = RowQuery->Field(0);
-    const std::string datatype = RowQuery->Field(1);
+  const auto addColumn = [this](const std::string& predicate, const std::string& datatype) {
     FieldNames->Add(predicate);
     FieldTypes->SetValue(predicate, datatype.empty() ? "string" : datatype);
     FColumns.emplace_back(predicate, datatype);
-    RowQuery->Next();
+  };
+  CloseRows();
+  if (Table) {
+    BuildSubjectRows();
+    for (const auto& [predicate, datatype] : FSubjectRows.Columns())
+      addColumn(predicate, datatype);
+    return;
   }
-  RowQuery->Close();
+  if (TypeFilter.empty())
+    FRows->SetSql("select distinct predicate, object_datatype from t_spo");
+  else
+    FRows->SetSql("select distinct predicate, object_datatype from t_spo where subject in "
+                  "(select subject from t_spo where object=?)",
+                  {TypeFilter});
+  for (FRows->Open(); !FRows->Eof(); FRows->Next())
+    addColumn(FRows->Field(0), FRows->Field(1));
+  FRows->Close();
 }
 
 int TRelationalStrategy::GetRowCount() {
-  RowQuery->Close();
+  CloseRows();
+  if (Table) {
+    BuildSubjectRows();
+    return static_cast<int>(FSubjectRows.RowCount());
+  }
   if (TypeFilter.empty())
-    return QueryInteger(Table->Database(), "select count(distinct subject) from t_spo");
-  return QueryInteger(Table->Database(), "select count(distinct subject) from t_spo where object=?",
+    return QueryInteger(FTriples.Database(), "select count(distinct subject) from t_spo");
+  return QueryInteger(FTriples.Database(), "select count(distinct subject) from t_spo where object=?",
                       {TypeFilter});
 }
 
 void TRelationalStrategy::BuildGroupTable() {
-  TMemDatabase& database = Table->Database();
+  TMemDatabase& database = FTriples.Database();
   FGroupTable->Empty();
   database.Execute("insert into t_group select subject,predicate,group_concat(object),graph_name,"
                    "object_datatype from t_spo group by subject,predicate,graph_name,"
@@ -72,7 +125,7 @@ void TRelationalStrategy::BuildGroupTable() {
 }
 
 void TRelationalStrategy::BuildSubjectTable() {
-  TMemDatabase& database = Table->Database();
+  TMemDatabase& database = FTriples.Database();
   database.Execute("delete from t_subject");
   TMemQuery fill(database);
   if (TypeFilter.empty())
@@ -109,23 +162,42 @@ std::vector<std::string> TRelationalStrategy::OutputParameters() const {
 
 void TRelationalStrategy::Build() {
   PreviewRows->clear();
-  RowQuery->Close();
+  CloseRows();
+  if (Table) {
+    BuildSubjectRows();
+    return;
+  }
   BuildGroupTable();
   BuildSubjectTable();
 }
 
 void TRelationalStrategy::LoadPreview(int limit) {
-  Build();
-  FillPreview(OutputSql(limit), OutputParameters());
+  if (Table) {
+    OpenRows();
+    FillPreview(limit);
+  } else {
+    Build();
+    FRows->SetSql(OutputSql(limit), OutputParameters());
+    FRows->Open();
+    FillPreview(-1);
+  }
   CloseRows();
 }
 
 void TRelationalStrategy::OpenRows() {
   Build();
-  RowQuery->SetSql(OutputSql(), OutputParameters());
-  RowQuery->Open();
+  if (Table) {
+    FRow = 0;
+    FOpen = true;
+    FCells.assign(FSubjectRows.Columns().size() + 1, std::string());
+    ReadSubjectRow();
+    return;
+  }
+  FRows->SetSql(OutputSql(), OutputParameters());
+  FRows->Open();
 }
 
 void TRelationalStrategy::CloseRows() {
-  RowQuery->Close();
+  FRows->Close();
+  FOpen = false;
 }

@@ -1,9 +1,16 @@
 // S-P-O data mode.
 #include "rdf/USPOStrategy.h"
 
-#include "rdf/UMemQuery.h"
-#include "rdf/UMemTable.h"
 #include "platform/UStringUtil.h"
+#include "rdf/UTripleTable.h"
+
+namespace {
+
+// The t_spo columns graph_name and object_datatype.
+constexpr size_t kGraphColumn = 3;
+constexpr size_t kDatatypeColumn = 4;
+
+} // namespace
 
 std::string TSPOStrategy::ColumnList() const {
   std::string columns =
@@ -26,21 +33,35 @@ void TSPOStrategy::PrepareFields() {
 }
 
 int TSPOStrategy::GetRowCount() {
-  RowQuery->Close();
-  return QueryInteger(Table->Database(), "select count(1) from t_spo");
+  return static_cast<int>(Table->RowCount());
 }
 
 void TSPOStrategy::LoadPreview(int limit) {
-  RowQuery->Close();
-  FillPreview("select " + ColumnList() + " from t_spo limit " + std::to_string(limit), {});
+  OpenRows();
+  FillPreview(limit);
+  CloseRows();
 }
 
 void TSPOStrategy::OpenRows() {
-  RowQuery->Close();
-  RowQuery->SetSql("select " + ColumnList() + " from t_spo");
-  RowQuery->Open();
+  FColumns = {0, 1, 2};
+  if (Format == "nquads")
+    FColumns.push_back(kGraphColumn);
+  if (KeepDatatype)
+    FColumns.push_back(kDatatypeColumn);
+  FRow = 0;
+  FOpen = true;
 }
 
 void TSPOStrategy::CloseRows() {
-  RowQuery->Close();
+  FOpen = false;
+}
+
+bool TSPOStrategy::Eof() const {
+  return !FOpen || FRow >= Table->RowCount();
+}
+
+std::string_view TSPOStrategy::Field(int index) const {
+  if (Eof() || index < 0 || static_cast<size_t>(index) >= FColumns.size())
+    return {};
+  return Table->Value(FRow, FColumns[static_cast<size_t>(index)]);
 }

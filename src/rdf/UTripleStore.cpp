@@ -1,7 +1,6 @@
 // Triple store of a file.
 #include "rdf/UTripleStore.h"
 
-#include "rdf/UMemQuery.h"
 #include "rdf/UMemTable.h"
 #include "rdf/URdfLoader.h"
 #include "rdf/URelationalStrategy.h"
@@ -12,7 +11,6 @@ TTripleStore::TTripleStore(TDatabasePlace place, const TLists& lists)
       FTable(std::make_unique<TMemTable>(
           FDatabase, "t_spo",
           std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames)))),
-      FRowQuery(std::make_unique<TMemQuery>(FDatabase)),
       FSPOStrategy(std::make_unique<TSPOStrategy>()),
       FRelationalStrategy(std::make_unique<TRelationalStrategy>(*FTable)) {
   for (TRdfDataModeStrategy* strategy :
@@ -22,16 +20,18 @@ TTripleStore::TTripleStore(TDatabasePlace place, const TLists& lists)
     strategy->FieldNames = lists.FieldNames;
     strategy->FieldTypes = lists.FieldTypes;
     strategy->PreviewRows = lists.PreviewRows;
-    strategy->Table = FTable.get();
-    strategy->RowQuery = FRowQuery.get();
+    strategy->Table = &FTriples;
   }
+  // A database in a file holds the triples itself: there is nothing to copy.
+  if (place == TDatabasePlace::TemporaryFile)
+    FRelationalStrategy->Table = nullptr;
 }
 
 TTripleStore::~TTripleStore() = default;
 
-void TTripleStore::AppendTriples(TTripleStore& other) {
-  TMemQuery rows(other.FDatabase);
-  rows.SetSql("select subject,predicate,object,graph_name,object_datatype from t_spo");
-  for (rows.Open(); !rows.Eof(); rows.Next())
-    FTable->Append({rows.Field(0), rows.Field(1), rows.Field(2), rows.Field(3), rows.Field(4)});
+void TTripleStore::AppendTriples(const TTripleTable& rows) {
+  for (size_t i = 0; i < rows.RowCount(); ++i) {
+    const TTripleTable::TRow row = rows.Row(i);
+    FTable->Append({row[0], row[1], row[2], row[3], row[4]});
+  }
 }

@@ -1,17 +1,17 @@
-// The triples of one file and the data modes over them: t_spo in a
-// database of its own, the query that output rows are read with, and the
-// S-P-O and relational strategies. The lists the strategies fill belong to
-// the file structure, which may hold two stores: one for the batches of
-// its loader, in memory, and one for a large file read whole, in a
-// temporary file.
+// The triples of one file and the data modes over them: the rows its
+// loader fills (t_spo), an SQLite database with t_spo for a large file
+// read whole, and the S-P-O and relational strategies. The lists the strategies fill
+// belong to the file structure, which may hold two stores: one for the
+// batches of its loader, and one for a large file read whole into a
+// database in a temporary file.
 #pragma once
 
 #include <memory>
 
 #include "rdf/UMemDatabase.h"
 #include "rdf/URdfDataModeStrategy.h"
+#include "rdf/UTripleTable.h"
 
-class TMemQuery;
 class TMemTable;
 class TRelationalStrategy;
 class TSPOStrategy;
@@ -26,25 +26,26 @@ public:
     TPreviewRows* PreviewRows;
   };
 
+  // In memory, both modes read the loader's rows; in a temporary file, the
+  // relational mode queries the rows appended by AppendTriples.
   TTripleStore(TDatabasePlace place, const TLists& lists);
   ~TTripleStore();
   TTripleStore(const TTripleStore&) = delete;
   TTripleStore& operator=(const TTripleStore&) = delete;
 
   TMemDatabase& Database() { return FDatabase; }
-  TDatabasePlace Place() const { return FDatabase.Place(); }
-  TMemTable& Table() const { return *FTable; }
-  TMemQuery& RowQuery() const { return *FRowQuery; }
+  // The rows a loader fills.
+  TTripleTable& Triples() { return FTriples; }
   TSPOStrategy& SPO() const { return *FSPOStrategy; }
   TRelationalStrategy& Relational() const { return *FRelationalStrategy; }
 
-  // Appends every row of the other store's t_spo to this one's.
-  void AppendTriples(TTripleStore& other);
+  // Appends the rows to the database's t_spo.
+  void AppendTriples(const TTripleTable& rows);
 
 private:
+  TTripleTable FTriples;
   TMemDatabase FDatabase;
-  std::unique_ptr<TMemTable> FTable;
-  std::unique_ptr<TMemQuery> FRowQuery;
+  std::unique_ptr<TMemTable> FTable; // t_spo in the database
   std::unique_ptr<TSPOStrategy> FSPOStrategy;
   std::unique_ptr<TRelationalStrategy> FRelationalStrategy;
 };

@@ -8,7 +8,7 @@
 #include "platform/UStringUtil.h"
 #include "rdf/UCharsetUtil.h"
 #include "rdf/UFileLineCountCache.h"
-#include "rdf/UMemTable.h"
+#include "rdf/UTripleTable.h"
 #include "rdf/URdfUtil.h"
 
 namespace {

@@ -28,7 +28,7 @@ std::unique_ptr<TXmlOutline> TXmlOutline::Read(const std::string& fileName) {
   return outline;
 }
 
-const TXmlOutline& TXmlDocCache::GetOutline(const std::string& fileName) {
+std::shared_ptr<const TXmlOutline> TXmlDocCache::GetOutline(const std::string& fileName) {
   return Cache().Get(fileName, &TXmlOutline::Read);
 }
 

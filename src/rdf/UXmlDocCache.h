@@ -21,6 +21,6 @@ struct TXmlOutline {
 
 class TXmlDocCache {
 public:
-  static const TXmlOutline& GetOutline(const std::string& fileName);
+  static std::shared_ptr<const TXmlOutline> GetOutline(const std::string& fileName);
   static bool IsCached(const std::string& fileName);
 };

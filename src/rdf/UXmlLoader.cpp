@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/NameValueList.h"
-#include "rdf/UMemTable.h"
+#include "rdf/UTripleTable.h"
 #include "rdf/URdfIri.h"
 #include "rdf/UXmlDescriptionStream.h"
 #include "rdf/UXmlDocCache.h"
@@ -26,7 +26,7 @@ void TXmlLoader::Load() {
   if (FElementsRead == 0)
     return;
   // A file read in part counts its descriptions in a pass of its own.
-  const int total = HasMore() ? TXmlDocCache::GetOutline(FFileName).Descriptions : FElementsRead;
+  const int total = HasMore() ? TXmlDocCache::GetOutline(FFileName)->Descriptions : FElementsRead;
   FRowEstimate =
       static_cast<int>(std::lround(static_cast<double>(total) / FElementsRead * FTripleCount));
 }

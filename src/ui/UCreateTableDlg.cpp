@@ -329,6 +329,9 @@ void TCreateTableDlg::InsertRow() {
   if (model.rowCount() > 0 && current.isValid())
     row = std::min(current.row(), model.rowCount() - 1) + 1;
   model.InsertRow(row);
+  // A new index is unique until told otherwise: the list's first entry.
+  if (&grid == FIndexGrid)
+    model.SetText(row, icKind, "UNIQUE");
   grid.setCurrentIndex(model.index(row, 0));
   grid.setFocus();
 }

@@ -6,6 +6,7 @@
 
 #include "ui/UMDIPager.h"
 #include "ui/USqlForm.h"
+#include "ui/USqlMruList.h"
 
 TSqlForm& TDBConvertFormManager::AddSqlForm(const QString& caption) {
   auto* form = new TSqlForm(FDBFactory);
@@ -19,14 +20,15 @@ TSqlForm& TDBConvertFormManager::NewQuery() {
 
 TSqlForm& TDBConvertFormManager::OpenSqlFile(const QString& fileName) {
   TSqlForm& form = AddSqlForm(" " + QFileInfo(fileName).fileName());
-  form.LoadFile(fileName);
+  form.LoadSqlFile(fileName);
+  TSqlMruList().AddFile(fileName.toStdString());
   return form;
 }
 
 TSqlForm& TDBConvertFormManager::ShowSql(const QString& sql) {
   TSqlForm& form = AddSqlForm(" " + sql);
-  form.SetSql(sql);
-  form.Run();
+  form.SetSqlText(sql);
+  form.RunSql();
   return form;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,6 +34,8 @@
 #include "ui/USessionSaveDlg.h"
 #include "ui/UDBConvertFormManager.h"
 #include "ui/UDBFacade.h"
+#include "ui/UDBInfoDlg.h"
+#include "ui/UFormControls.h"
 #include "ui/UDBObjectView.h"
 #include "ui/UDesktopLinks.h"
 #include "ui/UDialogFactory.h"
@@ -72,6 +75,12 @@ TMainForm::TMainForm(const TDesktopServices& services, QWidget* parent)
   auto* treeLabel = new QLabel("&Database", treePanel);
   treeLabel->setBuddy(FTree);
   FTree->setObjectName("tvObjects");
+  // Databases with schemas choose one above the tree; SQLite has none.
+  auto* schemaList = new QComboBox(treePanel);
+  schemaList->setObjectName("cbSchema");
+  auto* schemaLabel = NewBuddyLabel("Schema", "lblSchema", schemaList, treePanel);
+  treeLayout->addWidget(schemaLabel);
+  treeLayout->addWidget(schemaList);
   treeLayout->addWidget(treeLabel);
   treeLayout->addWidget(FTree);
   auto* workPanel = new QWidget;
@@ -93,7 +102,8 @@ TMainForm::TMainForm(const TDesktopServices& services, QWidget* parent)
   FPager = new TMDIPager(*FWorkArea, *FTabs, *this);
   FFormManager = std::make_unique<TDBConvertFormManager>(*this, *FPager, services.Crontab,
                                                          services.DBFactory);
-  FObjectView = new TDBObjectView(*FTree);
+  FObjectView = new TDBObjectView(*FTree, *schemaLabel, *schemaList);
+  FObjectView->SetViewDataCallback([this] { ViewTableData(); });
   FSelectSourceType = new TSelectSourceFileTypeDlg(this);
 
   CreateCommands();
@@ -306,11 +316,7 @@ void TMainForm::CreateToolBar() {
 }
 
 void TMainForm::CreateTreePopup() {
-  FTree->setContextMenuPolicy(Qt::ActionsContextMenu);
-  FTree->addAction(Command("View Table Data"));
-  auto* separator = new QAction(FTree);
-  separator->setSeparator(true);
-  FTree->addAction(separator);
+  // The tree's own commands come first.
   FTree->addAction(Command("Import 1 File to 1 Table"));
   FTree->addAction(Command("Import N Files to 1 Table"));
 }
@@ -349,7 +355,7 @@ void TMainForm::Logon() {
 void TMainForm::ShowLoggedOn() {
   UpdateCommands();
   try {
-    FObjectView->Fill(FDBFactory.GetDictionary());
+    FObjectView->Bind(FDBFactory);
   } catch (const std::exception& error) {
     statusBar()->showMessage(QString::fromStdString(error.what()));
   }
@@ -358,10 +364,14 @@ void TMainForm::ShowLoggedOn() {
 }
 
 void TMainForm::Logoff() {
-  if (!FDBFacade->Disconnect())
-    return;
-  // The children first: a maximised child puts back the title it found.
+  // The children first: a maximised child puts back the title it found,
+  // and an SQL window lets go of the statements it reads before the
+  // connection closes.
   FFormManager->CloseAll();
+  if (!FDBFacade->Disconnect()) {
+    UpdateCommands();
+    return;
+  }
   UpdateCommands();
   FObjectView->Clear();
   setWindowTitle(kNotLoggedOnTitle);
@@ -369,12 +379,8 @@ void TMainForm::Logoff() {
 }
 
 void TMainForm::DatabaseInformation() {
-  QString text = "Not Logged On";
-  if (LoggedOn())
-    text = QString::fromStdString("DB Type: " + FDBFactory.GetDBType() + "\r\n" + "Version: " +
-                                  FDBFactory.GetConnection().ServerVersion() + "\r\n" + "File: " +
-                                  FDBFacade->Logon().GetDescription());
-  QMessageBox::information(this, "Database Information", text);
+  TDBInfoDlg dialog(FDBFactory, this);
+  dialog.exec();
 }
 
 void TMainForm::Import1To1() {
@@ -418,7 +424,7 @@ void TMainForm::StartWizard(const QString& convertType, const QString& storeType
   wizard->Exec();
   // A table the wizard made or filled shows in the tree.
   if (LoggedOn())
-    FObjectView->Fill(FDBFactory.GetDictionary());
+    FObjectView->Refresh();
 }
 
 void TMainForm::InstallSessionDialogs() {
@@ -502,7 +508,7 @@ void TMainForm::About() {
 }
 
 void TMainForm::ViewTableData() {
-  const QString object = FObjectView->SelectedObject();
+  const QString object = FObjectView->GetSelectedObject();
   if (object.isEmpty()) {
     QMessageBox::information(this, "Kestrelmoor", "Please select a table or view.");
     return;

@@ -11,10 +11,16 @@
 #include "ui/UUIPackage.h"
 
 // A control found under a name is not of the kind the page needs.
+namespace kestrel {
+
 class EInvalidCast : public Exception {
 public:
   EInvalidCast() : Exception("Invalid class typecast") {}
 };
+
+} // namespace kestrel
+
+using kestrel::EInvalidCast;
 
 class TPartUIPackage : public TUIPackage {
 protected:

@@ -115,7 +115,7 @@ void TRdfSourceView::FileChosen(const std::string& fileName) {
     FPackage.FileData->clear();
     FPackage.ClassType->clear();
     try {
-      FFileStruct = &TRdfFileStructCache::GetFileStruct(name, FFormat);
+      FFileStruct = TRdfFileStructCache::GetFileStruct(name, FFormat);
     } catch (const std::exception& error) {
       failure = error.what();
     }

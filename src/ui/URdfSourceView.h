@@ -3,6 +3,7 @@
 // and switches between the "S-P-O" and "Relational" views of its data.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/UDataConvertView.h"
@@ -46,7 +47,7 @@ public:
   void SetFormat(const std::string& format) { FFormat = format; }
 
   int PreviewLimit() const { return FPreviewLimit; }
-  TRdfFileStruct* FileStruct() const { return FFileStruct; }
+  TRdfFileStruct* FileStruct() const { return FFileStruct.get(); }
   TRdfSourceUIPackage& Package() const { return FPackage; }
 
 private:
@@ -57,5 +58,6 @@ private:
   TRdfSourceUIPackage& FPackage;
   int FPreviewLimit = 20;
   std::string FFormat;
-  TRdfFileStruct* FFileStruct = nullptr; // from the cache, not owned
+  // Shared with the cache and with a conversion of the same file.
+  std::shared_ptr<TRdfFileStruct> FFileStruct;
 };

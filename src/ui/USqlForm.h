@@ -1,14 +1,27 @@
-// An SQL window: a child of the main window's work area holding an SQL
-// text for the destination database, loaded from and saved to a file, and
-// run against the database.
+// The SQL window ("Query"): SQL typed or loaded from a file, run against
+// the destination database; the rows of a query in an editable grid, the
+// rows a script changed and its messages in the info panel. Define lines
+// give values to "&&name" references; a long statement can be stopped.
 #pragma once
 
+#include <QStringList>
+#include <QStyle>
 #include <QWidget>
+#include <memory>
+#include <string>
 
-class QLabel;
+#include "ui/UDefinedValuesParser.h"
+#include "ui/USqlMruList.h"
+
+class QAction;
 class QPlainTextEdit;
-class QTableView;
+class QStackedWidget;
+class QStatusBar;
+class QToolBar;
 class TDBObjectFactory;
+class TPanDBGrid;
+class TSqlResultModel;
+class TTextViewerForm;
 
 class TSqlForm : public QWidget {
   Q_OBJECT
@@ -16,27 +29,99 @@ class TSqlForm : public QWidget {
 public:
   // The factory (not owned) gives the connection.
   explicit TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent = nullptr);
+  ~TSqlForm() override;
 
-  void LoadFile(const QString& fileName);
-  void SetSql(const QString& sql);
-  QString Sql() const;
+  // Replaces the editor's text.
+  void SetSqlText(const QString& text);
+  QString SqlText() const;
+  // Replaces the editor's text with the file's.
+  void LoadSqlFile(const QString& fileName);
   const QString& FileName() const { return FFileName; }
-  // Runs the text as a script; the outcome is shown below the editor, and
-  // the rows of a query in the result grid.
-  bool Run();
-  QString InfoText() const;
-  QTableView& ResultGrid() const { return *FResult; }
+
+  // "Run": the selected text, or all of it.
+  void RunSql();
+  // Stops the statement running now.
+  void Stop();
+  bool Running() const { return FRunning; }
+  // "Save Sql" to this file: false when the editor is empty.
+  bool SaveSqlFile(const QString& fileName);
 
   // The text in a window of its own, run at once, shown modally.
   static void RunModal(TDBObjectFactory& dbFactory, const QString& sql, QWidget* parent);
 
+  // The grid's navigator commands.
+  void Post();
+  QAction& Command(const QString& caption) const;
+
+  QPlainTextEdit& Editor() const { return *FEditor; }
+  TPanDBGrid& Grid() const { return *FGrid; }
+  TSqlResultModel& Model() const { return *FModel; }
+  QString InfoText() const;
+  bool InfoIsError() const { return FInfoError; }
+  bool GridShown() const;
+  QString StatusText() const;
+  TDefinedValuesParser& Parser() { return FParser; }
+  TTextViewerForm& TextViewer() const { return *FTextViewer; }
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
+  QAction* AddCommand(QToolBar& bar, const QString& caption, const QString& hint,
+                      const QString& icon, QStyle::StandardPixmap fallback,
+                      void (TSqlForm::*command)());
+  void CreateSideBar(QToolBar& bar);
+  void CreateNavigator(QToolBar& bar);
+  void CreateGridMenu();
+  // Run's steps: the statements, then the outcome.
+  void Execute();
+  void RunScript(const std::string& script);
+  void RunQuery(const std::string& script);
+  // The rows of the open result, or -1 when they cannot be counted.
+  long long CountRecords() const;
+  void ShowGrid();
+  void ShowInfo();
+  // The info panel's text, line by line.
+  void SetInfo(const QString& text, bool error);
+  void AppendInfo(const QString& line, bool error);
+  void ShowValue(const QModelIndex& index);
+  // Commands.
+  void OpenSqlFileCommand();
+  void SaveSqlCommand();
+  void Clear();
+  void ToggleWordWrap();
+  void ChooseGridFont();
+  void CopyFromGrid();
+  void PasteToGrid();
+  void MoveTo(int row);
+  void InsertRow();
+  void DeleteRow();
+  void EditCell();
+  void CancelRow();
+  void Refresh();
+  void UpdateNavigator();
+  QString AskFileName(bool saving);
+  std::string AskValue(const std::string& name);
+
   TDBObjectFactory& FDBFactory;
   QString FFileName;
-  // The rows of a query, up to a limit.
-  void ShowRows(const std::string& sql);
-
+  TDefinedValuesParser FParser;
+  TSqlMruList FMruList;
   QPlainTextEdit* FEditor;
-  QTableView* FResult;
-  QLabel* FInfo;
+  QStackedWidget* FPanels;
+  QWidget* FGridPanel;
+  TPanDBGrid* FGrid;
+  TSqlResultModel* FModel;
+  QPlainTextEdit* FInfo;
+  QStatusBar* FStatus;
+  TTextViewerForm* FTextViewer;
+  QToolBar* FSideBar;
+  QAction* FStopCommand = nullptr;
+  QStringList FInfoLines;
+  bool FInfoError = false;
+  bool FCountRecords = true;
+  bool FRunning = false;
+  bool FStopRequested = false;
+  int FAffected = 0;
+  double FElapsedMs = 0;
 };

@@ -128,15 +128,22 @@ TEST_F(SqlRowEditorTest, UpdatesInsertsAndDeletesTheRowItRead) {
   editor->Delete(original);
   EXPECT_EQ(Rows("select count(*) from \"odd \"\"name\""),
             (std::vector<std::vector<std::string>>{{"integer:2"}}));
-  editor->Insert({TFieldValue::FromText("new"), {}}, {true, false});
+  const std::vector<TFieldValue> stored = editor->Insert({TFieldValue::FromText("new"), {}}, {true, false});
+  EXPECT_EQ(stored[0].Text(), "new");
+  EXPECT_TRUE(stored[1].IsNull());
   EXPECT_EQ(Rows("select c from \"odd \"\"name\" where \"a b\" = 'new'"),
             (std::vector<std::vector<std::string>>{{"null:"}}));
 }
 
 TEST_F(SqlRowEditorTest, ARowChangedSinceItWasReadIsReportedNotMissed) {
-  Exec("create table k (id integer primary key, name text); insert into k values (1, 'a')");
+  Exec("create table k (id integer primary key, name text default 'x');"
+       "insert into k values (1, 'a')");
   auto editor = EditorFor("select * from k");
   ASSERT_TRUE(editor);
+  // Keys and defaults of a new row come back as stored.
+  const std::vector<TFieldValue> stored = editor->Insert({{}, {}}, {false, false});
+  EXPECT_EQ(stored[0].Text(), "2");
+  EXPECT_EQ(stored[1].Text(), "x");
   Exec("delete from k");
   std::vector<TFieldValue> edited = original;
   edited[1] = TFieldValue::FromText("b");

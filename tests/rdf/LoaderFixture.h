@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rdf/UMemDatabase.h"
-#include "rdf/UMemQuery.h"
-#include "rdf/UMemTable.h"
 #include "rdf/URdfLoader.h"
+#include "rdf/UTripleTable.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -26,10 +24,7 @@ inline std::string Fixture(const std::string& name) {
 class LoadedFile {
 public:
   explicit LoadedFile(std::unique_ptr<TRdfLoader> loader, bool loadAll = true)
-      : table(
-            database, "t_spo",
-            std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames))),
-        FLoader(std::move(loader)) {
+      : FLoader(std::move(loader)) {
     FLoader->Prefixes = &prefixes;
     FLoader->Types = &types;
     FLoader->Table = &table;
@@ -41,17 +36,15 @@ public:
 
   TTriples Rows() {
     TTriples rows;
-    TMemQuery query(database);
-    query.SetSql("select subject,predicate,object,graph_name,object_datatype from t_spo");
-    query.Open();
-    for (; !query.Eof(); query.Next())
-      rows.push_back(
-          {query.Field(0), query.Field(1), query.Field(2), query.Field(3), query.Field(4)});
+    for (size_t i = 0; i < table.RowCount(); ++i) {
+      const TTripleTable::TRow row = table.Row(i);
+      rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2]),
+                      std::string(row[3]), std::string(row[4])});
+    }
     return rows;
   }
 
-  TMemDatabase database;
-  TMemTable table;
+  TTripleTable table;
   TNameValueList prefixes;
   THashedStringList types;
 

@@ -223,12 +223,23 @@ TEST(RdfFileStructCache, EvictsTheFirstOfTwentyTwoAndReloadsChangedFiles) {
     files.push_back(
         folder.WriteFile("f" + std::to_string(i) + ".nt",
                          "<http://ex.org/s> <http://ex.org/p> \"" + std::to_string(i) + "\" .\n"));
-  TRdfFileStruct* first = &TRdfFileStructCache::GetFileStruct(files[0]);
-  EXPECT_EQ(&TRdfFileStructCache::GetFileStruct(files[0]), first);
+  const std::shared_ptr<TRdfFileStruct> first = TRdfFileStructCache::GetFileStruct(files[0]);
+  EXPECT_EQ(TRdfFileStructCache::GetFileStruct(files[0]), first);
+  // A reader in the middle of the first file while the cache drops it.
+  TRdfReader held;
+  held.SetFileName(files[0]);
+  held.Open();
   for (const auto& file : files)
     TRdfFileStructCache::GetFileStruct(file);
   EXPECT_FALSE(TRdfFileStructCache::IsCached(files[0]));
   EXPECT_TRUE(TRdfFileStructCache::IsCached(files[21]));
+  // Dropped from the cache, not from under its holders.
+  EXPECT_EQ(first->FileName(), files[0]);
+  EXPECT_EQ(held.FileStruct(), first.get());
+  held.GotoIndex(1);
+  ASSERT_TRUE(held.HasNext());
+  EXPECT_EQ(held.GetValue(2), "0");
+  held.Close();
 
   TRdfReader reader;
   reader.SetFileName(files[21]);

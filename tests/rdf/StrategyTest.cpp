@@ -1,21 +1,26 @@
-// The two data modes over triples written straight into t_spo.
+// The two data modes over triples written straight into t_spo. Each test
+// runs twice: with the relational rows made from the loader's rows, and
+// made by SQL from t_spo in a database, as for a large file read whole.
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
+#include "rdf/UMemDatabase.h"
+#include "rdf/UMemTable.h"
 #include "rdf/URelationalStrategy.h"
 #include "rdf/USPOStrategy.h"
+#include "rdf/UTripleTable.h"
 
 using namespace testsupport;
 
 namespace {
 
-class StrategyTest : public testing::Test {
+class StrategyTest : public testing::TestWithParam<bool> {
 protected:
   StrategyTest()
-      : table(
-            database, "t_spo",
-            std::vector<std::string>(std::begin(kTripleColumnNames), std::end(kTripleColumnNames))),
-        query(database), relational(table) {
+      : copy(database, "t_spo",
+             std::vector<std::string>(std::begin(kTripleColumnNames),
+                                      std::end(kTripleColumnNames))),
+        relational(copy) {
     for (TRdfDataModeStrategy* strategy : {static_cast<TRdfDataModeStrategy*>(&spo),
                                            static_cast<TRdfDataModeStrategy*>(&relational)}) {
       strategy->Types = &types;
@@ -23,30 +28,32 @@ protected:
       strategy->FieldTypes = &fieldTypes;
       strategy->PreviewRows = &preview;
       strategy->Table = &table;
-      strategy->RowQuery = &query;
     }
+    if (GetParam())
+      relational.Table = nullptr;
   }
 
   void Add(const std::string& s, const std::string& p, const std::string& o,
            const std::string& g = "", const std::string& d = "") {
-    table.Append({s, p, o, g, d});
+    table.Append(s, p, o, g, d);
+    copy.Append({s, p, o, g, d});
   }
 
-  // Every row of the open query.
-  std::vector<std::vector<std::string>> ReadRows() {
+  // Every row of the strategy's open rows.
+  static std::vector<std::vector<std::string>> ReadRows(TRdfDataModeStrategy& strategy) {
     std::vector<std::vector<std::string>> rows;
-    for (; !query.Eof(); query.Next()) {
+    for (; !strategy.Eof(); strategy.Next()) {
       std::vector<std::string> row;
-      for (int i = 0; i < query.FieldCount(); ++i)
-        row.push_back(query.Field(i));
+      for (int i = 0; i < strategy.FieldCount(); ++i)
+        row.emplace_back(strategy.Field(i));
       rows.push_back(row);
     }
     return rows;
   }
 
+  TTripleTable table;
   TMemDatabase database;
-  TMemTable table;
-  TMemQuery query;
+  TMemTable copy; // the relational mode's t_spo
   THashedStringList types;
   THashedStringList fieldNames;
   TNameValueList fieldTypes;
@@ -59,7 +66,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 } // namespace
 
-TEST_F(StrategyTest, SpoColumnsDependOnTheFormat) {
+TEST_P(StrategyTest, SpoColumnsDependOnTheFormat) {
   spo.Format = "nquads";
   spo.PrepareFields();
   EXPECT_EQ(fieldNames.Items(),
@@ -71,7 +78,7 @@ TEST_F(StrategyTest, SpoColumnsDependOnTheFormat) {
   EXPECT_EQ(fieldNames.Count(), 3);
 }
 
-TEST_F(StrategyTest, SpoRowsCountAndPreview) {
+TEST_P(StrategyTest, SpoRowsCountAndPreview) {
   spo.Format = "turtle";
   spo.PrepareFields();
   EXPECT_EQ(spo.GetRowCount(), 0);
@@ -84,11 +91,11 @@ TEST_F(StrategyTest, SpoRowsCountAndPreview) {
   spo.LoadPreview(10);
   EXPECT_EQ(preview.size(), 10u);
   spo.OpenRows();
-  EXPECT_EQ(ReadRows().size(), 30u);
+  EXPECT_EQ(ReadRows(spo).size(), 30u);
   spo.CloseRows();
 }
 
-TEST_F(StrategyTest, RelationalRowsPerSubject) {
+TEST_P(StrategyTest, RelationalRowsPerSubject) {
   Add("ann", "name", "Ann");
   Add("ann", "name", "Annie");
   Add("ann", "type", "Person");
@@ -101,7 +108,7 @@ TEST_F(StrategyTest, RelationalRowsPerSubject) {
   EXPECT_EQ(fieldTypes.Value("name"), "string");
   EXPECT_EQ(relational.GetRowCount(), 3);
   relational.OpenRows();
-  EXPECT_EQ(ReadRows(), (Rows{{"ann", "Ann,Annie", "Person", ""},
+  EXPECT_EQ(ReadRows(relational), (Rows{{"ann", "Ann,Annie", "Person", ""},
                               {"bob", "Bob", "", "42"},
                               {"oslo", "", "City", ""}}));
   relational.CloseRows();
@@ -109,7 +116,7 @@ TEST_F(StrategyTest, RelationalRowsPerSubject) {
   EXPECT_EQ(preview.size(), 2u);
 }
 
-TEST_F(StrategyTest, TheTypeFilterKeepsItsSubjectsAndTheirPredicates) {
+TEST_P(StrategyTest, TheTypeFilterKeepsItsSubjectsAndTheirPredicates) {
   Add("ann", "name", "Ann");
   Add("ann", "type", "Person");
   Add("oslo", "type", "City");
@@ -119,19 +126,19 @@ TEST_F(StrategyTest, TheTypeFilterKeepsItsSubjectsAndTheirPredicates) {
   EXPECT_EQ(fieldNames.Items(), (std::vector<std::string>{"subject", "name", "type"}));
   EXPECT_EQ(relational.GetRowCount(), 1);
   relational.OpenRows();
-  EXPECT_EQ(ReadRows(), (Rows{{"ann", "Ann", "Person"}}));
+  EXPECT_EQ(ReadRows(relational), (Rows{{"ann", "Ann", "Person"}}));
 }
 
-TEST_F(StrategyTest, QuotesInValuesAndPredicatesAreData) {
+TEST_P(StrategyTest, QuotesInValuesAndPredicatesAreData) {
   Add("o'neil", "it's", "x'y");
   Add("o'neil", "type", "Per'son");
   relational.TypeFilter = "Per'son";
   relational.PrepareFields();
   relational.OpenRows();
-  EXPECT_EQ(ReadRows(), (Rows{{"o'neil", "x'y", "Per'son"}}));
+  EXPECT_EQ(ReadRows(relational), (Rows{{"o'neil", "x'y", "Per'son"}}));
 }
 
-TEST_F(StrategyTest, OneRowPerSubjectAcrossGraphsAndDatatypes) {
+TEST_P(StrategyTest, OneRowPerSubjectAcrossGraphsAndDatatypes) {
   Add("ann", "name", "Ann", "g1");
   Add("ann", "name", "Anna", "g2");
   Add("ann", "age", "42", "", "int");
@@ -141,7 +148,7 @@ TEST_F(StrategyTest, OneRowPerSubjectAcrossGraphsAndDatatypes) {
   EXPECT_EQ(fieldNames.Items(), (std::vector<std::string>{"subject", "name", "age", "age"}));
   EXPECT_EQ(relational.GetRowCount(), 2);
   relational.OpenRows();
-  const Rows rows = ReadRows();
+  const Rows rows = ReadRows(relational);
   ASSERT_EQ(rows.size(), 2u); // as many rows as the count reports
   EXPECT_EQ(rows[0][0], "ann");
   EXPECT_TRUE(rows[0][1] == "Ann,Anna" || rows[0][1] == "Anna,Ann") << rows[0][1];
@@ -150,16 +157,43 @@ TEST_F(StrategyTest, OneRowPerSubjectAcrossGraphsAndDatatypes) {
   EXPECT_EQ(rows[1], (std::vector<std::string>{"bob", "Bob", "", ""}));
 }
 
-TEST_F(StrategyTest, ManyPredicatesNeedNoJoinPerColumn) {
+TEST_P(StrategyTest, ManyPredicatesNeedNoJoinPerColumn) {
   for (int p = 0; p < 150; ++p)
     Add("s", "p" + std::to_string(p), std::to_string(p));
   relational.PrepareFields();
   relational.OpenRows();
-  const Rows rows = ReadRows();
+  const Rows rows = ReadRows(relational);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].size(), 151u);
   EXPECT_EQ(rows[0][150], "149");
 }
+
+TEST_P(StrategyTest, SubjectsComeInTheOrderOfTheirTypeAndCellsByGraphThenAsRead) {
+  Add("bob", "name", "Bob");
+  Add("ann", "type", "Person");
+  Add("bob", "type", "Person");
+  Add("ann", "knows", "z", "g2");
+  Add("ann", "knows", "y", "g1");
+  Add("ann", "knows", "x", "g2");
+  Add("ann", "knows", "", "g2");
+  Add("oslo", "type", "City");
+  relational.TypeFilter = "Person";
+  relational.PrepareFields();
+  EXPECT_EQ(fieldNames.Items(), (std::vector<std::string>{"subject", "name", "type", "knows"}));
+  relational.OpenRows();
+  EXPECT_EQ(ReadRows(relational),
+            (Rows{{"ann", "", "Person", "y,z,x,"}, {"bob", "Bob", "Person", ""}}));
+  relational.TypeFilter = "";
+  relational.PrepareFields();
+  EXPECT_EQ(relational.GetRowCount(), 3);
+  relational.LoadPreview(2);
+  EXPECT_EQ(preview, (TPreviewRows{{"bob", "Bob", "Person", ""}, {"ann", "", "Person", "y,z,x,"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsAndSql, StrategyTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "FromSql" : "FromRows";
+                         });
 
 TEST(ColumnAlias, ShortNamesAndReservedWords) {
   EXPECT_EQ(ColumnAlias("http://ex.org/group"), "as_group");

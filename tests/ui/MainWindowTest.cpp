@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,9 @@
 #include "db/UDBObjectFactory.h"
 #include "support/TempFolder.h"
 #include "ui/UDBConvertFormManager.h"
+#include "ui/UDBInfoDlg.h"
 #include "ui/UDBObjectView.h"
+#include "ui/UTextViewerForm.h"
 #include "ui/UDialogFactory.h"
 #include "ui/UMDIPager.h"
 #include "ui/UMainForm.h"
@@ -94,10 +98,13 @@ TEST_F(MainWindowTest, CommandsAreEnabledByTheLogon) {
     EXPECT_TRUE(form.Command(caption)->isEnabled()) << caption.toStdString();
   // The tree lists the database's tables and views.
   const QTreeWidget& tree = *form.findChild<QTreeWidget*>("tvObjects");
-  ASSERT_EQ(tree.topLevelItemCount(), 2);
-  EXPECT_EQ(tree.topLevelItem(0)->text(0), "Tables (1)");
-  EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), "birds");
-  EXPECT_EQ(tree.topLevelItem(1)->child(0)->text(0), "v");
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  const QTreeWidgetItem& root = *tree.topLevelItem(0);
+  ASSERT_EQ(root.childCount(), 2);
+  EXPECT_EQ(root.child(0)->text(0), "Tables");
+  EXPECT_EQ(root.child(0)->child(0)->text(0), "birds");
+  EXPECT_EQ(root.child(1)->text(0), "Views");
+  EXPECT_EQ(root.child(1)->child(0)->text(0), "v");
 }
 
 TEST_F(MainWindowTest, ClosingATabActivatesTheOneBeforeItOrTheLast) {
@@ -137,7 +144,9 @@ TEST_F(MainWindowTest, RenamingATabRenamesItsWindowAndBlanksChangeNothing) {
 TEST_F(MainWindowTest, LogoffClosesEveryChildWindow) {
   LogOn();
   form.FormManager().NewQuery();
-  form.FormManager().ShowSql("select * from birds");
+  // A result still being read holds a statement on the connection.
+  form.FormManager().ShowSql(
+      "with recursive n(i) as (select 1 union all select i + 1 from n limit 5000) select i from n");
   EXPECT_EQ(form.Pager().PageCount(), 2);
   form.Logoff();
   EXPECT_FALSE(form.LoggedOn());
@@ -227,12 +236,17 @@ TEST_F(MainWindowTest, EveryControlHasANameAScreenReaderCanSay) {
   form.FormManager().NewQuery();
   TSqliteLogonForm logon(factory.GetLogon());
   TTaskListDlg tasks(crontab);
-  for (QWidget* window : std::initializer_list<QWidget*>{&form, &logon, &tasks})
+  TDBInfoDlg information(factory);
+  TTextViewerForm viewer;
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{&form, &logon, &tasks, &information, &viewer})
     for (QWidget* control : window->findChildren<QWidget*>()) {
       const bool interactive = qobject_cast<QAbstractButton*>(control) ||
                                qobject_cast<QLineEdit*>(control) ||
                                qobject_cast<QComboBox*>(control) ||
-                               qobject_cast<QTreeWidget*>(control);
+                               qobject_cast<QTreeWidget*>(control) ||
+                               qobject_cast<QPlainTextEdit*>(control) ||
+                               qobject_cast<QTableView*>(control);
       if (!interactive || control->objectName() == "qt_spinbox_lineedit" ||
           control->parentWidget()->inherits("QComboBox"))
         continue;

@@ -49,6 +49,12 @@
 #include "ui/USqlMessageForm.h"
 #include "ui/USummaryDlg.h"
 #include "ui/UEditGridModel.h"
+#include "ui/UDBInfoDlg.h"
+#include "ui/UDBObjectView.h"
+#include "ui/UPanDBGrid.h"
+#include "ui/USqlResultModel.h"
+#include "ui/UTextViewerForm.h"
+#include <QPlainTextEdit>
 
 using namespace testsupport;
 using uitest::TMemoryCrontab;
@@ -112,7 +118,7 @@ TEST_F(ScreenshotTour, EveryWindowOfTheDesktopShell) {
   factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
   mainForm.ShowLoggedOn();
   Shoot(mainForm, "02-main-window-logged-on");
-  mainForm.FormManager().NewQuery().SetSql("select name, wingspan\n  from birds\n order by 2 desc");
+  mainForm.FormManager().NewQuery().SetSqlText("select name, wingspan\n  from birds\n order by 2 desc");
   mainForm.FormManager().ShowSql("select count(*) from places");
   Shoot(mainForm, "03-main-window-with-sql-windows");
 
@@ -224,4 +230,64 @@ TEST_F(ScreenshotTour, EveryStepOfTheWizardsAndTheirDialogs) {
   });
   batch.Execute();
   EXPECT_EQ(shots, 13);
+}
+
+TEST_F(ScreenshotTour, TheDatabaseBrowserAndTheSqlWindow) {
+  TDBObjectFactory factory("Sqlite");
+  const std::string database = temp.Path("birds.db");
+  factory.GetLogon().CreateDatabase(database);
+  factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
+  factory.GetConnection().ExecSQL(
+      "create table birds (id integer primary key, name text not null, wingspan real, "
+      "first_seen date, call blob, note text);"
+      "create index birds_by_name on birds (name);"
+      "insert into birds (name, wingspan, first_seen, call, note) values "
+      "('Kestrel', 0.76, '2026-04-02', x'52494646', 'hovers over the moor'),"
+      "('Curlew', 0.9, '2026-03-14', null, null),"
+      "('Golden plover', 0.72, null, null, 'a flock of some two hundred birds'),"
+      "('Merlin', 0.6, '2026-05-30', null, 'fast and low');"
+      "create table places (name text); create view big_birds as select * from birds "
+      "where wingspan > 0.7");
+  TTestDesktop desktop(factory);
+  TMainForm mainForm(desktop.Services());
+  mainForm.resize(1280, 800);
+  mainForm.ShowLoggedOn();
+  QTreeWidget& tree = Control<QTreeWidget>(mainForm, "tvObjects");
+  const QList<QTreeWidgetItem*> birds = tree.findItems("birds", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(birds.isEmpty());
+  birds.first()->setExpanded(true);
+  tree.setCurrentItem(birds.first());
+  mainForm.FormManager().ShowSql("select * from birds");
+  Shoot(mainForm, "40-database-browser-and-sql-results");
+
+  TSqlForm script(factory);
+  script.resize(900, 560);
+  script.SetSqlText("-- DEFINE size = 0.7\nupdate birds set note = 'large' where wingspan > &&size;\n"
+                    "insert into nowhere values (1);");
+  script.RunSql();
+  Shoot(script, "41-sql-window-script-messages");
+
+  TSqlForm results(factory);
+  results.resize(900, 560);
+  results.SetSqlText("select id, name, wingspan, first_seen, call\n  from birds\n order by name");
+  results.RunSql();
+  results.Grid().setCurrentIndex(results.Model().index(1, 1));
+  Shoot(results, "42-sql-window-results");
+
+  TDBInfoDlg information(factory);
+  Shoot(information, "43-database-information");
+
+  TTextViewerForm viewer;
+  viewer.findChild<QPlainTextEdit*>("memText")->setPlainText(
+      "A long text of a result cell,\nshown whole, with both scroll bars.");
+  Shoot(viewer, "44-text-viewer");
+
+  // The table's structure, as "View Table Struct" shows it.
+  QTimer::singleShot(0, &mainForm, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    Shoot(*dialog, "45-view-table-struct");
+    dialog->close();
+  });
+  mainForm.ObjectView().ViewTableStruct();
 }

@@ -1,0 +1,68 @@
+// The result grid of the SQL window: record numbers in the row headers and
+// a selection that copies a column, a row, a cell or everything with its
+// titles, as a spreadsheet takes it.
+#pragma once
+
+#include <QString>
+#include <QTableView>
+
+class TPanDBGrid;
+
+class TDBGridSelectOptions {
+public:
+  enum class TMode { None, Column, Row, Cell, All };
+
+  // The grid is not owned.
+  explicit TDBGridSelectOptions(TPanDBGrid& grid) : FGrid(grid) {}
+
+  // A click on a column title.
+  void SelectColumn(int index);
+  // A click on a row's record number (counted from 1).
+  void SelectRow(int recordNumber);
+  // A click on a cell.
+  void SelectCell(int columnIndex, int row);
+  // A click on the top-left corner.
+  void SelectAll();
+  // What CopyToClipboard puts on the clipboard; empty for mode none or no
+  // rows. Column and all read every row of the result first.
+  QString SelectedText();
+  void CopyToClipboard();
+
+  TMode Mode() const { return FMode; }
+  int SelectedColumn() const { return FColumn; }
+  int SelectedRow() const { return FRow; }
+
+private:
+  // A value's text; the row headers' titles.
+  QString Text(int row, int column) const;
+  QString Title(int column) const;
+  // Every row of the result read.
+  void FetchAll();
+
+  TPanDBGrid& FGrid;
+  TMode FMode = TMode::None;
+  int FColumn = -1;
+  int FRow = -1;
+};
+
+class TPanDBGrid : public QTableView {
+  Q_OBJECT
+
+public:
+  explicit TPanDBGrid(QWidget* parent = nullptr);
+
+  TDBGridSelectOptions& SelectOptions() { return FSelectOptions; }
+  // Copies what is selected (with a wait cursor: the walk may read many
+  // rows).
+  void CopySelection();
+  void selectAll() override;
+  // The value being typed into a cell, if any, goes to the model.
+  void FinishEdit();
+
+protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  TDBGridSelectOptions FSelectOptions;
+};

@@ -1,0 +1,339 @@
+// The SQL window: define lines and references, queries and scripts with
+// their counts and messages, a long result read as it scrolls, edits
+// posted back to the table, Stop, the grid's copy modes and saved files.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "QtEnvironment.h"
+#include "db/DBFixture.h"
+#include "platform/MessagePump.h"
+#include "platform/RecentList.h"
+#include "platform/TextFile.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempFolder.h"
+#include "ui/UDefinedValuesParser.h"
+#include "ui/UPanDBGrid.h"
+#include "ui/USqlForm.h"
+#include "ui/USqlMruList.h"
+#include "ui/USqlResultModel.h"
+#include "ui/UTextViewerForm.h"
+
+using namespace testsupport;
+
+namespace {
+
+using TRows = std::vector<std::vector<std::string>>;
+
+TEST(SqlWindowDefines, DefineLinesGiveValuesToTheirReferences) {
+  const struct {
+    const char* script;
+    const char* replaced;
+  } cases[] = {
+      // A define inside a comment counts; the define line stays.
+      {"-- DEFINE n = 5\nselect * from t where id = &&n",
+       "-- DEFINE n = 5\nselect * from t where id = 5"},
+      {"DEFINE a=1 b=2\nselect &&a + &&b", "DEFINE a=1 b=2\nselect 1 + 2"},
+      // "&&ab" is its own reference; once "&&a" is replaced, it reads "1b".
+      {"DEFINE a=1\nselect &&a, &&ab", "DEFINE a=1\nselect 1, 1b"},
+      {"DEFINE a=1\nselect &&x", "DEFINE a=1\nselect &&x"},
+      {"DEFINE s=\"two words\"\nselect '&&s'", "DEFINE s=\"two words\"\nselect 'two words'"},
+      // Case matters in the keyword.
+      {"define a=1\nselect &&a", "define a=1\nselect &&a"},
+  };
+  for (const auto& c : cases) {
+    TDefinedValuesParser parser;
+    std::string script = c.script;
+    parser.ReadDefines(script);
+    parser.ReplaceDefines(script);
+    EXPECT_EQ(script, c.replaced) << c.script;
+  }
+  TDefinedValuesParser parser;
+  parser.ReadDefines("DEFINE a=1 b=2");
+  EXPECT_EQ(parser.Values().Text(), "a=1\r\nb=2\r\n");
+}
+
+TEST(SqlWindowDefines, ReferencesLeftAreAskedForOnceEach) {
+  TDefinedValuesParser parser;
+  std::vector<std::string> asked;
+  parser.Ask = [&](const std::string& name) {
+    asked.push_back(name);
+    return name == "id" ? "7" : "";
+  };
+  std::string script = "select &&id, &&idx, &&id";
+  parser.ReplaceMacros(script);
+  EXPECT_EQ(script, "select 7, , 7");
+  EXPECT_EQ(asked, (std::vector<std::string>{"id", "idx"}));
+}
+
+class SqlWindow : public dbtest::DBFixture {
+protected:
+  SqlWindow() {
+    Exec("create table t (id integer primary key, name text not null, note text);"
+         "insert into t values (1, 'a', null), (2, 'b', 'x'), (3, 'c', 'y')");
+  }
+  ~SqlWindow() override { platform::SetProcessMessagesHook(nullptr); }
+
+  void Run(const QString& sql) {
+    form.SetSqlText(sql);
+    form.RunSql();
+  }
+  QString Cell(int row, int column) const {
+    return form.Model().data(form.Model().index(row, column), TSqlResultModel::kTextRole).toString();
+  }
+
+  RecordingUserInterface ui;
+  TSqlForm form{factory};
+};
+
+TEST_F(SqlWindow, AScriptWithADefineShowsTheRowsItSelects) {
+  Run("-- DEFINE n = 2\nselect * from t where id = &&n");
+  ASSERT_TRUE(form.GridShown()) << form.InfoText().toStdString();
+  ASSERT_EQ(form.Model().rowCount(), 1);
+  EXPECT_EQ(Cell(0, 1), "b");
+  EXPECT_TRUE(form.StatusText().startsWith("1 record(s)  ")) << form.StatusText().toStdString();
+  EXPECT_TRUE(form.StatusText().endsWith(" second(s)"));
+}
+
+TEST_F(SqlWindow, AReferenceWithoutAValueIsAskedFor) {
+  uitest::WhenModal("dlgSetValue", [](QWidget& dialog) {
+    auto& input = static_cast<QInputDialog&>(dialog);
+    EXPECT_EQ(input.windowTitle(), "Set Value");
+    EXPECT_EQ(input.labelText(), "Enter value for \"id\"");
+    input.setTextValue("3");
+    input.accept();
+  });
+  Run("select name from t where id = &&id");
+  ASSERT_EQ(form.Model().rowCount(), 1);
+  EXPECT_EQ(Cell(0, 0), "c");
+}
+
+TEST_F(SqlWindow, APragmaRunsAsAQueryWithoutARecordCount) {
+  Run("  PRAGMA table_info(t)");
+  ASSERT_TRUE(form.GridShown());
+  EXPECT_EQ(form.Model().rowCount(), 3);
+  EXPECT_FALSE(form.StatusText().contains("record(s)")) << form.StatusText().toStdString();
+  EXPECT_TRUE(form.StatusText().endsWith(" second(s)"));
+}
+
+TEST_F(SqlWindow, AScriptTellsItsAffectedRowsAndRepaintsEveryThousand) {
+  // One transaction: 2,500 commits would measure the disk, not the window.
+  QString script = "begin;\n";
+  for (int i = 0; i < 2500; ++i)
+    script += QString("insert into t(name) values ('n%1');\n").arg(i);
+  script += "commit;\n";
+  std::vector<QString> shown;
+  platform::SetProcessMessagesHook([&] {
+    if (shown.empty() || shown.back() != form.InfoText())
+      shown.push_back(form.InfoText());
+  });
+  Run(script);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Executing... 1000 Affected"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Executing... 2000 Affected"), shown.end());
+  EXPECT_FALSE(form.GridShown());
+  const QStringList lines = form.InfoText().split('\n');
+  ASSERT_EQ(lines.size(), 2) << form.InfoText().toStdString();
+  EXPECT_EQ(lines[0], "2500 Affected");
+  EXPECT_TRUE(lines[1].endsWith(" seconds. "));
+  EXPECT_FALSE(form.InfoIsError());
+}
+
+TEST_F(SqlWindow, AFailingStatementStopsTheScriptAndShowsItsMessageInRed) {
+  Run("insert into t(name) values ('kept'); insert into nowhere values (1);\n"
+      "insert into t(name) values ('never');");
+  EXPECT_FALSE(form.GridShown());
+  EXPECT_TRUE(form.InfoIsError());
+  EXPECT_TRUE(form.InfoText().startsWith("no such table: nowhere\n\n1 Affected\n"))
+      << form.InfoText().toStdString();
+  EXPECT_EQ(Rows("select name from t where id > 3"), (TRows{{"text:kept"}}));
+
+  // A failing query says so, too, and the next run starts clean.
+  Run("select nosuch from t");
+  EXPECT_TRUE(form.InfoText().startsWith("no such column: nosuch")) << form.InfoText().toStdString();
+  Run("select 1");
+  EXPECT_FALSE(form.InfoIsError());
+  EXPECT_TRUE(form.GridShown());
+}
+
+TEST_F(SqlWindow, OnlyTheSelectedTextRuns) {
+  form.SetSqlText("select 1;\nselect name from t where id = 3;");
+  QTextCursor cursor = form.Editor().textCursor();
+  cursor.setPosition(10);
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  form.Editor().setTextCursor(cursor);
+  form.RunSql();
+  ASSERT_EQ(form.Model().rowCount(), 1);
+  EXPECT_EQ(Cell(0, 0), "c");
+}
+
+TEST_F(SqlWindow, EditsStayInTheGridUntilPostedAndThenReachTheTable) {
+  Run("select * from t order by id");
+  TSqlResultModel& model = form.Model();
+  ASSERT_TRUE(model.Editable());
+  model.setData(model.index(0, 1), "A", Qt::EditRole);
+  model.setData(model.index(1, 2), "", Qt::EditRole); // emptied: NULL
+  model.DeleteRow(2);
+  const int added = model.InsertEmptyRow(2);
+  model.setData(model.index(added, 1), "d", Qt::EditRole);
+  EXPECT_TRUE(model.HasChanges());
+  EXPECT_EQ(Rows("select name from t order by id"), (TRows{{"text:a"}, {"text:b"}, {"text:c"}}));
+
+  form.Post();
+  EXPECT_FALSE(model.HasChanges());
+  EXPECT_EQ(Rows("select id, name, note from t order by id"),
+            (TRows{{"integer:1", "text:A", "null:"},
+                   {"integer:2", "text:b", "null:"},
+                   {"integer:3", "text:d", "null:"}}));
+  // The new row shows the key the table gave it (the deleted row's, since
+  // the deletion came first).
+  EXPECT_EQ(Cell(2, 0), "3");
+}
+
+TEST_F(SqlWindow, TheGridIsEditedAndPostedFromTheKeyboard) {
+  form.show();
+  QApplication::setActiveWindow(&form);
+  Run("select * from t order by id");
+  TPanDBGrid& grid = form.Grid();
+  grid.setFocus();
+  grid.setCurrentIndex(form.Model().index(2, 1));
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* editor = grid.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "z");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents(); // the delegate commits on its next turn
+  EXPECT_EQ(Cell(2, 1), "z");
+  EXPECT_TRUE(form.Model().HasChanges());
+  QTest::keyClick(&grid, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(Rows("select name from t where id = 3"), (TRows{{"text:z"}}));
+  // F5 runs the editor's text again.
+  form.SetSqlText("select 42");
+  QTest::keyClick(&form.Editor(), Qt::Key_F5);
+  EXPECT_EQ(Cell(0, 0), "42");
+}
+
+TEST_F(SqlWindow, AChangeTheTableRefusesIsAbandonedWithItsMessage) {
+  Run("select * from t order by id");
+  TSqlResultModel& model = form.Model();
+  model.setData(model.index(0, 1), "", Qt::EditRole); // NOT NULL
+  model.setData(model.index(1, 1), "B", Qt::EditRole);
+  form.Post();
+  EXPECT_TRUE(form.InfoIsError());
+  EXPECT_EQ(form.InfoText(), "NOT NULL constraint failed: t.name\n");
+  // The refused change is given up; the one after it waits for the next post.
+  EXPECT_EQ(Cell(0, 1), "a");
+  EXPECT_TRUE(model.HasChanges());
+  form.Post();
+  EXPECT_EQ(Rows("select name from t order by id"), (TRows{{"text:a"}, {"text:B"}, {"text:c"}}));
+}
+
+TEST_F(SqlWindow, AMillionRowsOpenAtOnceAndAreReadAsTheGridScrolls) {
+  Run("with recursive n(i) as (select 1 union all select i + 1 from n limit 1000000) "
+      "select i, 'row ' || i as label from n");
+  TSqlResultModel& model = form.Model();
+  EXPECT_EQ(model.rowCount(), TSqlResultModel::kFetchRows);
+  EXPECT_TRUE(form.StatusText().startsWith("1000000 record(s)  "))
+      << form.StatusText().toStdString();
+  EXPECT_FALSE(model.Editable());
+  ASSERT_TRUE(model.canFetchMore({}));
+  model.fetchMore({});
+  EXPECT_EQ(model.rowCount(), 2 * TSqlResultModel::kFetchRows);
+  EXPECT_EQ(Cell(2 * TSqlResultModel::kFetchRows - 1, 1), "row 512");
+}
+
+TEST_F(SqlWindow, StopInterruptsARunningStatement) {
+  int pumps = 0;
+  platform::SetProcessMessagesHook([&] {
+    if (++pumps == 3)
+      form.Stop();
+  });
+  Run("create table endless as with recursive n(i) as (select 1 union all select i + 1 from n) "
+      "select i from n");
+  EXPECT_FALSE(form.Running());
+  EXPECT_TRUE(form.InfoIsError());
+  EXPECT_TRUE(form.InfoText().startsWith("interrupted")) << form.InfoText().toStdString();
+  EXPECT_EQ(Rows("select count(*) from sqlite_master where name = 'endless'"),
+            (TRows{{"integer:0"}}));
+}
+
+TEST_F(SqlWindow, TheGridCopiesWhatIsSelected) {
+  Run("select id, note from t order by id");
+  TPanDBGrid& grid = form.Grid();
+  TDBGridSelectOptions& select = grid.SelectOptions();
+  EXPECT_EQ(select.SelectedText(), "");
+  grid.setCurrentIndex(form.Model().index(1, 0));
+  const struct {
+    std::function<void()> choose;
+    const char* text;
+  } cases[] = {
+      {[&] { select.SelectColumn(1); }, "note\r\n\r\nx\r\ny\r\n"},
+      {[&] { select.SelectRow(2); }, "2\tx"},
+      {[&] { select.SelectCell(1, 1); }, "x"},
+      {[&] { grid.selectAll(); }, "id\tnote\r\n1\t\r\n2\tx\r\n3\ty\r\n"},
+  };
+  for (const auto& c : cases) {
+    c.choose();
+    grid.CopySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), c.text);
+  }
+}
+
+TEST_F(SqlWindow, CopyingAllReadsEveryRowFirst) {
+  Run("with recursive n(i) as (select 1 union all select i + 1 from n limit 1000) select i from n");
+  form.Grid().selectAll();
+  EXPECT_EQ(form.Grid().SelectOptions().SelectedText().count("\r\n"), 1001);
+}
+
+TEST_F(SqlWindow, LongTextAndBlobsOpenInTheTextViewer) {
+  Run("select x'00ff10' as b, 'one\ntwo' as t, 'short' as s");
+  QString viewed;
+  const auto click = [&](int column) {
+    viewed.clear();
+    uitest::WhenModal("TextViewerForm", [&](QWidget& viewer) {
+      viewed = static_cast<TTextViewerForm&>(viewer).Text();
+      static_cast<QDialog&>(viewer).reject();
+    });
+    emit form.Grid().clicked(form.Model().index(0, column));
+  };
+  click(0);
+  EXPECT_EQ(viewed, "00FF10");
+  click(1);
+  EXPECT_EQ(viewed, "one\ntwo");
+  // A short value opens nothing: the pending check is answered here.
+  EXPECT_FALSE(form.Model().IsLongValue(0, 2));
+  EXPECT_EQ(form.Model().data(form.Model().index(0, 0), Qt::DisplayRole).toString(),
+            "(BLOB, 3 bytes)");
+}
+
+TEST_F(SqlWindow, SavingWritesTheFileAndListsItAmongTheRecentOnes) {
+  ScopedEnv config("XDG_CONFIG_HOME", folder.Path("config").c_str());
+  // An empty editor opens no dialog.
+  bool opened = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened = true;
+      modal->close();
+    }
+  });
+  guard.start(100);
+  form.Command("Save Sql").trigger();
+  EXPECT_FALSE(opened);
+
+  const std::string file = folder.Path("q.sql");
+  form.SetSqlText("select 1;\n");
+  ASSERT_TRUE(form.SaveSqlFile(QString::fromStdString(file)));
+  EXPECT_EQ(platform::ReadFileBytes(file), "select 1;\n");
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Sql File \"" + file + "\" Saved"}));
+  EXPECT_EQ(TSqlMruList().Files(), (std::vector<std::string>{file}));
+}
+
+} // namespace
