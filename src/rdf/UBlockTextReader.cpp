@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "log/ULog.h"
 #include "platform/Charset.h"
@@ -136,7 +137,6 @@ void TBlockTextReader::ReadNextLine() {
 }
 
 void TBlockTextReader::SetCurrentLine(size_t offset, size_t length) {
-  FCurrentLine.assign(FBlockText, offset, length);
   const size_t end = offset + length;
   if (end == FBlockText.size())
     FLineBreak = {};
@@ -146,6 +146,18 @@ void TBlockTextReader::SetCurrentLine(size_t offset, size_t length) {
     FLineBreak = "\r\n";
   else
     FLineBreak = "\r";
+  if (offset == 0 && length > static_cast<size_t>(FBlockSize)) {
+    // A line longer than a block becomes the current line without a copy;
+    // the block keeps the rest (at most a block) and its lines move up.
+    std::string rest(FBlockText, length);
+    FCurrentLine.swap(FBlockText);
+    FCurrentLine.resize(length);
+    FBlockText.swap(rest);
+    for (size_t i = FLineIndex; i < FLines.size(); ++i)
+      FLines[i].first -= length;
+  } else {
+    FCurrentLine.assign(FBlockText, offset, length);
+  }
   FRecodedColumn = 0;
   if (FBlockIsUtf8)
     return;
@@ -219,6 +231,14 @@ void TBlockTextReader::AppendDecoded(std::string_view bytes, std::string& text) 
   }
 }
 
+void TBlockTextReader::ReleaseText() {
+  ClearBlock();
+  FCarry.clear();
+  for (std::string* text : {&FBlockText, &FCurrentLine, &FByteBuffer})
+    std::string().swap(*text);
+  FLines.shrink_to_fit();
+}
+
 void TBlockTextReader::LoadBlock() {
   const int64_t end = BlockEnd(FPosition);
   ReadBytes(FPosition, end, FByteBuffer);
@@ -226,9 +246,23 @@ void TBlockTextReader::LoadBlock() {
   const bool last = FPosition >= FFileSize;
 
   ClearBlock();
-  FBlockText.swap(FCarry);
-  AppendDecoded(FByteBuffer, FBlockText);
+  std::string decoded;
+  AppendDecoded(FByteBuffer, decoded);
+  if (!last && decoded.find_first_of("\r\n") == std::string::npos) {
+    // The middle of a long line: kept until the line ends.
+    FCarry.push_back(std::move(decoded));
+    return;
+  }
+  size_t joined = decoded.size();
+  for (const std::string& part : FCarry)
+    joined += part.size();
+  FBlockText.reserve(joined);
+  for (std::string& part : FCarry) {
+    FBlockText += part;
+    std::string().swap(part); // freed as it is copied: the line is held once
+  }
   FCarry.clear();
+  FBlockText += decoded;
   FBlockIsUtf8 = FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE ||
                  platform::IsValidUtf8(FBlockText);
 
@@ -252,7 +286,10 @@ void TBlockTextReader::LoadBlock() {
     const size_t lastBreak =
         searchEnd == 0 ? std::string::npos : FBlockText.find_last_of("\r\n", searchEnd - 1);
     complete = lastBreak == std::string::npos ? 0 : lastBreak + 1;
-    FCarry.assign(FBlockText, complete, std::string::npos);
+    if (complete == 0)
+      FCarry.push_back(std::exchange(FBlockText, std::string()));
+    else
+      FCarry.emplace_back(FBlockText, complete, std::string::npos);
   }
 
   size_t start = 0;

@@ -51,6 +51,12 @@ public:
   void ReadNextLine();
 
   const std::string& CurrentLine() const { return FCurrentLine; }
+  // Gives the current line away, swapping it with line: a line of hundreds
+  // of megabytes is handed on, not copied. CurrentLine is then line's old
+  // text until the next ReadNextLine.
+  void SwapCurrentLine(std::string& line) { FCurrentLine.swap(line); }
+  // Frees the text held for the lines read (when the reading is done).
+  void ReleaseText();
   // The line break that ended the current line as the file has it: "\r\n",
   // "\n" or "\r"; empty for a last line without one.
   std::string_view LineBreak() const { return FLineBreak; }
@@ -101,7 +107,10 @@ private:
   std::vector<std::pair<size_t, size_t>> FLines;
   size_t FLineIndex = 0;
   // Text after the block's last line break: the start of a line that
-  // continues in the next block.
-  std::string FCarry;
+  // continues in the next block; the blocks of a line longer than a block
+  // as they were read, joined once the line ends (joined as they come, a
+  // growing line would be copied over and over, and held twice while its
+  // string grows).
+  std::vector<std::string> FCarry;
   bool FFirstBlock = true;
 };

@@ -195,6 +195,11 @@ bool TJsonDocument::Parse(std::string_view text) {
   return FParsed;
 }
 
+void TJsonDocument::Clear() {
+  FDocument.reset();
+  FParsed = false;
+}
+
 const TJsonValue* TJsonDocument::Root() const {
   return FParsed ? FDocument.get() : nullptr;
 }
@@ -248,12 +253,16 @@ const TJsonValue* JsonMember(const TJsonValue* value, std::string_view name) {
 }
 
 std::string JsonText(const TJsonValue* value) {
+  return std::string(JsonTextView(value));
+}
+
+std::string_view JsonTextView(const TJsonValue* value) {
   if (!value)
     return "undefined";
   if (IsMarked(value)) // a number, or a string that begins with the mark
-    return std::string(value->GetString() + 1, value->GetStringLength() - 1);
+    return std::string_view(value->GetString() + 1, value->GetStringLength() - 1);
   if (value->IsString())
-    return std::string(value->GetString(), value->GetStringLength());
+    return std::string_view(value->GetString(), value->GetStringLength());
   if (value->IsBool())
     return value->GetBool() ? "true" : "false";
   if (value->IsNull())

@@ -27,6 +27,8 @@ public:
   // go on after it. Numbers are kept as written. False when text does not
   // start with a JSON value; the Error... accessors say why and where.
   bool Parse(std::string_view text);
+  // Frees the parsed value (Root is then null).
+  void Clear();
 
   // The parsed value; nullptr before a successful Parse.
   const TJsonValue* Root() const;
@@ -63,6 +65,9 @@ const TJsonValue* JsonMember(const TJsonValue* value, std::string_view name);
 // "true", "false", "null"; "undefined" for no value. An object or array
 // raises "Not a value".
 std::string JsonText(const TJsonValue* value);
+// The same as a view of the document's text, which a value of hundreds of
+// megabytes is not copied out of.
+std::string_view JsonTextView(const TJsonValue* value);
 // The value is a number (kept as the text the document writes).
 bool JsonIsNumber(const TJsonValue* value);
 // The value written as compact JSON, members in the document's order;

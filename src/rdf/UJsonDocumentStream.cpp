@@ -19,11 +19,21 @@ void TJsonDocumentStream::Restart() {
   FDocumentStart = 0;
 }
 
+void TJsonDocumentStream::Close() {
+  FReader.reset();
+  FParsed.Clear();
+  FTexts = 0;
+  FOffset = std::string::npos;
+  FDocumentStart = 0;
+}
+
 int TJsonDocumentStream::ObjectCount() const {
   return FReader->ObjectCount();
 }
 
 const TJsonValue* TJsonDocumentStream::Next(const TWarn& warn) {
+  if (!FReader)
+    return nullptr; // closed
   while (true) {
     if (FOffset != std::string::npos) {
       SkipSeparators();
@@ -35,9 +45,11 @@ const TJsonValue* TJsonDocumentStream::Next(const TWarn& warn) {
           FOffset += FParsed.BytesConsumed();
           return FParsed.Root();
         }
-        const int line = FReader->ObjectFirstLine() +
-                         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(FOffset), '\n')) +
-                         FParsed.ErrorLine() - 1;
+        const int line =
+            FReader->ObjectFirstLine() +
+            static_cast<int>(std::count(
+                text.begin(), text.begin() + static_cast<std::ptrdiff_t>(FOffset), '\n')) +
+            FParsed.ErrorLine() - 1;
         warn(line, FParsed.ErrorColumn(),
              "JSON error: " + FParsed.ErrorText() + " The rest of the object is left out.");
         FOffset = std::string::npos;
@@ -77,5 +89,6 @@ int TJsonDocumentStream::LineOfMember(std::string_view member, size_t& from) con
     from = at + 1;
   at = std::min(at, text.size());
   return FReader->ObjectFirstLine() +
-         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+         static_cast<int>(
+             std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }

@@ -21,7 +21,12 @@ public:
   // Reads the reader's file from its first document on.
   void Open(std::shared_ptr<TJsonObjectReader> reader);
   void Restart();
-  // The next document; null at the end of the file. It lives until the next call.
+  // Lets go of the reader and the document last parsed (with the file's
+  // text, unless the cache keeps it); Open starts again.
+  void Close();
+  bool IsOpen() const { return FReader != nullptr; }
+  // The next document; null at the end of the file (or when closed). It
+  // lives until the next call.
   const TJsonValue* Next(const TWarn& warn);
 
   // The objects the reader estimates the file to hold.

@@ -139,22 +139,25 @@ bool TJsonFormatDetector::IsMultipleLineObjects(const std::string& fileName) con
 }
 
 bool TJsonFormatDetector::IsArrayOfObjects(const std::string& fileName) const {
-  TBlockTextReader reader;
-  reader.Open(fileName);
-  reader.SetEncodingName("");
   bool opened = false;
-  for (int read = 0; read < kMultipleLineProbe && reader.HasNextLine(); ++read) {
-    reader.ReadNextLine();
-    if (IsCommentLine(reader.CurrentLine()))
-      continue;
-    for (const char c : reader.CurrentLine()) {
+  bool objects = false;
+  int read = 0;
+  ReadLineEnds(fileName, [&](const std::string& line) {
+    if (read++ >= kMultipleLineProbe)
+      return false;
+    if (IsCommentLine(line))
+      return true;
+    for (const char c : line) {
       if (c == ' ' || c == '\t' || c == '\r')
         continue;
-      if (!opened && c == '[')
+      if (!opened && c == '[') {
         opened = true;
-      else
-        return opened && c == '{';
+        continue;
+      }
+      objects = opened && c == '{';
+      return false;
     }
-  }
-  return false;
+    return true;
+  });
+  return objects;
 }

@@ -59,7 +59,10 @@ void TJsonLdLoader::LoadNextBatch() {
 
 void TJsonLdLoader::Reload() {
   FRowEstimate = 0;
-  FDocuments.Restart();
+  if (FDocuments.IsOpen())
+    FDocuments.Restart();
+  else
+    FDocuments.Open(TJsonNodeCache::GetObjectReader(FFileName));
   FInputEnded = false;
   FWarnings.Restart();
   LoadNextBatch();
@@ -75,6 +78,9 @@ int TJsonLdLoader::WalkDocuments(int count) {
     if (!document) {
       FInputEnded = true;
       FWarnings.InputEnded();
+      // Nothing more is read until a Reload: the parsed documents (which
+      // may be hundreds of megabytes) are let go.
+      FDocuments.Close();
       break;
     }
     FDepth = 0;
@@ -99,7 +105,7 @@ void TJsonLdLoader::Walk(const std::string& subject, const std::string& predicat
   default:
     // Strings come decoded, without their quotation marks: a value that
     // itself starts with one keeps it.
-    AddRow(subject, predicate, JsonText(value));
+    AddRow(subject, predicate, JsonTextView(value));
   }
 }
 
@@ -438,16 +444,18 @@ bool TJsonLdLoader::AllMembersAreObjects(const TJsonValue* value) {
 }
 
 void TJsonLdLoader::AddRow(const std::string& subject, const std::string& predicate,
-                           std::string object, const std::string& datatype) {
+                           std::string_view object, const std::string& datatype) {
   // Empty aliases take part in the tests too: a member without a name
   // writes no row.
   const TJsonLdContext& c = FContext;
   if (predicate == "@id" || predicate == "id" || predicate == c.IdAlias || predicate == "@value" ||
       predicate == "value" || predicate == c.ValueAlias)
     return;
+  std::string type;
   if (predicate == "@type" || predicate == "type" || predicate == c.TypeAlias) {
-    object = GetIriFileName(object);
-    AddType(object);
+    type = GetIriFileName(std::string(object));
+    AddType(type);
+    object = type;
   } else if (predicate.starts_with("@")) {
     return;
   }
@@ -457,7 +465,7 @@ void TJsonLdLoader::AddRow(const std::string& subject, const std::string& predic
 }
 
 void TJsonLdLoader::AddLiteral(const std::string& subject, const std::string& predicate,
-                               const std::string& text, const std::string& datatype,
+                               std::string_view text, const std::string& datatype,
                                const std::string& lang) {
   if (lang.empty())
     AddRow(subject, predicate, text, datatype);

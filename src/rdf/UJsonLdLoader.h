@@ -105,10 +105,10 @@ private:
   // The "@id" of the only object in the only member's one-element array.
   static std::string NestedId(const TJsonValue* value);
   static bool AllMembersAreObjects(const TJsonValue* value);
-  void AddRow(const std::string& subject, const std::string& predicate, std::string object,
+  void AddRow(const std::string& subject, const std::string& predicate, std::string_view object,
               const std::string& datatype = {});
   // A literal: its language extends the predicate and is its datatype.
-  void AddLiteral(const std::string& subject, const std::string& predicate, const std::string& text,
+  void AddLiteral(const std::string& subject, const std::string& predicate, std::string_view text,
                   const std::string& datatype, const std::string& lang);
   // Warns at the line where the member is written, searched for from the
   // last place warned about on.

@@ -1,6 +1,7 @@
 // JSON reader cache.
 #include "rdf/UJsonNodeCache.h"
 
+#include "platform/UFileUtil.h"
 #include "rdf/UArrayJsonObjectReader.h"
 #include "rdf/UFileCache.h"
 #include "rdf/UJsonFormatDetector.h"
@@ -18,6 +19,10 @@ TFileCache<TJsonObjectReader>& Cache() {
 } // namespace
 
 std::shared_ptr<TJsonObjectReader> TJsonNodeCache::GetObjectReader(const std::string& fileName) {
+  // A large file's text and parsed values would be held as long as the
+  // program runs: its reader is its loader's alone.
+  if (GetFileSize(fileName) > static_cast<uint64_t>(kLargestCached))
+    return CreateObjectReader(fileName);
   return Cache().Get(fileName, &TJsonNodeCache::CreateObjectReader);
 }
 

@@ -87,28 +87,40 @@ void TLineRdfLoader::ReadLines(bool all) {
     if (FReader.RecodedColumn() > 0)
       Warn(FReader.LineNumber(), FReader.RecodedColumn(),
            "bytes that are not UTF-8 read as Windows-1252");
-    ProcessLine(FReader.CurrentLine(), FReader.LineNumber());
+    // The line goes to the tokenizer without a copy.
+    FReader.SwapCurrentLine(FLine);
+    FTokenizer.SwapText(FLine, FReader.LineNumber());
+    ProcessLine(FReader.LineNumber());
     ++processed;
   }
   if (!FReader.HasNextLine() && !FInputEnded) {
     FInputEnded = true;
+    // Nothing more is read until a Reload: the text of the last lines
+    // (which may be hundreds of megabytes) is freed.
+    FReader.ReleaseText();
+    FTokenizer.ReleaseText();
+    std::string().swap(FLine);
+    FTerms.clear();
     InputEnded();
     FWarnings.InputEnded();
   }
 }
 
-void TLineRdfLoader::ProcessLine(const std::string& line, int lineNumber) {
+void TLineRdfLoader::ProcessLine(int lineNumber) {
   TStatement statement;
-  if (CutStatement(line, lineNumber, statement))
+  const bool cut = CutStatement(lineNumber, statement);
+  if (FTokenizer.Text().size() > kLongLine)
+    FTokenizer.ReleaseText(); // its terms are cut out: the line is held no longer
+  if (cut)
     ProcessStatement(statement);
 }
 
-bool TLineRdfLoader::CutStatement(const std::string& line, int lineNumber, TStatement& statement) {
+bool TLineRdfLoader::CutStatement(int lineNumber, TStatement& statement) {
   // Enough tokens to tell the statement and whether anything follows its
   // "."; the rest of a longer line is not read.
   constexpr size_t kMaxTokens = 8;
   constexpr size_t kNone = kMaxTokens;
-  FTokenizer.SetText(line, lineNumber);
+  const std::string_view line = FTokenizer.Text();
   size_t count = 0;
   size_t end = kNone; // the final "."
   while (count < kMaxTokens && (end == kNone || count <= end + 1)) {

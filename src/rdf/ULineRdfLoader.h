@@ -46,12 +46,18 @@ protected:
 private:
   // Processes lines until the input ends or, unless all is set, a batch is full.
   void ReadLines(bool all);
-  void ProcessLine(const std::string& line, int lineNumber);
-  // Cuts the line into FTerms; false when the terms make no statement.
-  bool CutStatement(const std::string& line, int lineNumber, TStatement& statement);
+  // Processes the line the tokenizer holds.
+  void ProcessLine(int lineNumber);
+  // Cuts the tokenizer's line into FTerms; false when the terms make no
+  // statement.
+  bool CutStatement(int lineNumber, TStatement& statement);
+
+  // A line longer than this is freed once its terms are cut out.
+  static constexpr size_t kLongLine = 1024 * 1024;
 
   TBlockTextReader FReader;
   TRdfTokenizer FTokenizer;
+  std::string FLine;             // the tokenizer's line before the last, to be reused
   std::vector<TRdfToken> FTerms; // the tokens of a line, reused from line to line
   bool FWithGraph;
   bool FInputEnded = false;

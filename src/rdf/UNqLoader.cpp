@@ -5,13 +5,15 @@
 
 void TNqLoader::ProcessStatement(const TStatement& statement) {
   const std::string& predicate = statement.Predicate->Text;
-  TObjectTerm object = ObjectTerm(*statement.Object);
-  if (object.IsPlain) {
-    if (object.IsLiteral)
-      object.Value = "\"" + object.Value + "\""; // a plain literal is kept as written
-    if (GetShortName(predicate) == "type")
-      AddType(object.Value);
+  const TObjectTerm object = ObjectTerm(*statement.Object);
+  std::string quoted; // a plain literal is kept as written
+  if (object.IsPlain && object.IsLiteral) {
+    quoted.reserve(object.Value.size() + 2);
+    quoted.append(1, '"').append(object.Value).append(1, '"');
   }
-  AddTriple(statement.Subject->Text, predicate, object.Value,
+  const std::string_view value = quoted.empty() ? object.Value : quoted;
+  if (object.IsPlain && GetShortName(predicate) == "type")
+    AddType(std::string(value));
+  AddTriple(statement.Subject->Text, predicate, value,
             statement.Graph ? statement.Graph->Text : std::string(), object.Datatype);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsBlankNodeLabel(const std::string& text) {
+bool IsBlankNodeLabel(std::string_view text) {
   return text.starts_with("_:");
 }
 
@@ -31,10 +31,10 @@ void TNtLoader::WriteStatement(const std::string& subject, std::string predicate
   if (!term.Lang.empty())
     predicate += "_" + term.Lang;
   else if (term.IsPlain && predicate == "type")
-    AddType(term.Value);
+    AddType(std::string(term.Value));
   const bool blankObject = object.Kind == TRdfTokenKind::Word && IsBlankNodeLabel(term.Value);
   if (blankObject && !IsBlankNodeLabel(subject) &&
-      FBlankNodes.Refer(subject, predicate, term.Value))
+      FBlankNodes.Refer(subject, predicate, std::string(term.Value)))
     return;
   AddTriple(subject, predicate, term.Value, "", term.Datatype);
 }

@@ -162,6 +162,20 @@ TObjectTerm ObjectTerm(const TRdfToken& token) {
 
 void TRdfTokenizer::SetText(std::string_view text, int lineNumber) {
   FText.assign(text);
+  Rewind(lineNumber);
+}
+
+void TRdfTokenizer::SwapText(std::string& text, int lineNumber) {
+  FText.swap(text);
+  Rewind(lineNumber);
+}
+
+void TRdfTokenizer::ReleaseText() {
+  std::string().swap(FText);
+  Rewind(FLine);
+}
+
+void TRdfTokenizer::Rewind(int lineNumber) {
   FPos = 0;
   FPutBack.reset();
   FCounted = 0;
@@ -189,7 +203,14 @@ void TRdfTokenizer::CountTo(size_t offset) {
 
 void TRdfTokenizer::Compact() {
   CountTo(FPos);
-  FText.erase(0, FPos);
+  // What is left of a long line is moved to a string of its own size, so
+  // that the memory of the line is not held on.
+  if (FText.capacity() > kReleasedCapacity && FText.size() - FPos < FText.capacity() / 8) {
+    std::string rest(FText, FPos); // swapped, not assigned: assigned, a short rest would be
+    FText.swap(rest);              // copied into the old memory, which would stay
+  } else {
+    FText.erase(0, FPos);
+  }
   FCounted = 0;
   FPos = 0;
 }
@@ -274,6 +295,11 @@ bool TRdfTokenizer::Next(TRdfToken& token) {
     token.Kind = TRdfTokenKind::Word;
     token.WordKind = ReadWord(token.Text);
   }
+  // Text from a source that is mostly read (the line of a long literal
+  // once the literal is taken) is let go at once rather than at the next
+  // line. Text given by SetText stays whole: its owner may read it.
+  if (FSource && FPos > kReleasedCapacity && FText.size() - FPos < FText.capacity() / 8)
+    Compact();
   return true;
 }
 

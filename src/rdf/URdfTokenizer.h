@@ -50,7 +50,9 @@ struct TRdfToken {
 
 // An object term as the triple table stores it.
 struct TObjectTerm {
-  std::string Value;    // a literal's text, an IRI without brackets, a word as written
+  // A literal's text, an IRI without brackets, a word as written: a view of
+  // the token's text (a literal may be hundreds of megabytes).
+  std::string_view Value;
   std::string Datatype; // the datatype as written, else the language tag
   std::string Lang;     // the language tag, if any
   bool IsLiteral = false;
@@ -62,6 +64,8 @@ class TRdfTokenizer {
 public:
   // Longer long literals are taken for unclosed ones.
   static constexpr size_t kLongLiteralLimit = 16 * 1024 * 1024;
+  // A text of more memory than this is given back once it is mostly read.
+  static constexpr size_t kReleasedCapacity = 1024 * 1024;
 
   // Appends the next line of input, with its line break, to text; false at
   // the end. Without a source the tokenizer reads only the text given to
@@ -73,6 +77,13 @@ public:
   // Starts over on this text, whose first line has the given number (the
   // source is asked once the text is used up).
   void SetText(std::string_view text, int lineNumber = 1);
+  // The same with text swapped in rather than copied (text is left with
+  // the tokenizer's old text).
+  void SwapText(std::string& text, int lineNumber = 1);
+  // The text given (less what a source's reading dropped).
+  std::string_view Text() const { return FText; }
+  // SetText("") that gives the text's memory back.
+  void ReleaseText();
   // The next token; nothing at the end of the input.
   std::optional<TRdfToken> Next();
   // The same into token, whose strings keep their capacity: reading a
@@ -85,6 +96,8 @@ public:
   void PutBack(TRdfToken token) { FPutBack = std::move(token); }
 
 private:
+  // Starts at the beginning of FText, at that line.
+  void Rewind(int lineNumber);
   // Makes more input available; false at the end.
   bool MoreInput();
   // Drops the text before FPos.

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "platform/Text.h"
+#include "platform/UStringUtil.h"
 #include "rdf/UCharsetUtil.h"
 #include "rdf/UFileLineCountCache.h"
 #include "rdf/UTripleTable.h"
 #include "rdf/URdfUtil.h"
-#include "platform/UStringUtil.h"
 
 namespace {
 
@@ -97,7 +97,10 @@ TTurtleLoader::TTurtleLoader(std::string fileName)
           if (!trimmed.empty() && !trimmed.starts_with("#") && !IsDirectiveLine(trimmed))
             ++FStatementLineCount;
         }
-        text += line;
+        if (text.empty())
+          FReader.SwapCurrentLine(text); // a line of hundreds of megabytes is not copied
+        else
+          text += line;
         text += FReader.LineBreak();
         return true;
       }) {
@@ -129,7 +132,7 @@ void TTurtleLoader::LoadNextBatch() {
 
 void TTurtleLoader::Reload() {
   FReader.Restart();
-  FTokenizer.SetText("");
+  FTokenizer.ReleaseText();
   FWarnings.Restart();
   FBlankNodes = 0; // every reading gives the blank nodes the same labels
   LoadNextBatch();
@@ -140,6 +143,10 @@ void TTurtleLoader::ReadStatements(bool all) {
   while (all || statements < kBatchStatements) {
     if (!ReadStatement()) {
       FWarnings.InputEnded();
+      // Nothing more is read until a Reload: the text of the last lines
+      // (which may be hundreds of megabytes) is freed.
+      FReader.ReleaseText();
+      FTokenizer.ReleaseText();
       return;
     }
     ++statements;
@@ -386,12 +393,12 @@ void TTurtleLoader::AddRow(const std::string& subject, const std::string& predic
   else if (!term.IsLiteral &&
            (IsTypePredicate(predicate) ||
             std::find(FTypeVerbs.begin(), FTypeVerbs.end(), predicate) != FTypeVerbs.end()))
-    AddType(term.Value);
+    AddType(std::string(term.Value));
   AddValueRow(subject, rowPredicate, term.Value, term.Datatype, blankPredicate);
 }
 
 void TTurtleLoader::AddValueRow(const std::string& subject, const std::string& predicate,
-                                const std::string& value, const std::string& datatype,
+                                std::string_view value, const std::string& datatype,
                                 const std::string& blankPredicate) {
   if (blankPredicate.empty())
     AddTriple(subject, predicate, value, "", datatype);

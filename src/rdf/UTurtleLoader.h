@@ -70,9 +70,8 @@ private:
 
   void AddRow(const std::string& subject, const std::string& predicate, const TRdfToken& object,
               const std::string& blankPredicate);
-  void AddValueRow(const std::string& subject, const std::string& predicate,
-                   const std::string& value, const std::string& datatype,
-                   const std::string& blankPredicate);
+  void AddValueRow(const std::string& subject, const std::string& predicate, std::string_view value,
+                   const std::string& datatype, const std::string& blankPredicate);
 
   std::optional<TRdfToken> NextToken();
   // The next token; raises what was due at the end of the input.
@@ -94,8 +93,8 @@ private:
   std::vector<std::string> FDeclaredPrefixes; // the empty prefix too
   // The short names of rdf:type written with a declared prefix ("rdf_type").
   std::vector<std::string> FTypeVerbs;
-  int FOpen = 0;                              // brackets open in the statement
-  int FLastLine = 1;                          // where the last token started
+  int FOpen = 0;     // brackets open in the statement
+  int FLastLine = 1; // where the last token started
   int FLastColumn = 1;
   bool FCountLines = false; // Load counts statement lines; later batches do not
   int FStatementLineCount = 0;

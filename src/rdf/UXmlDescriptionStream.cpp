@@ -108,9 +108,15 @@ TXmlDescriptionStream::TXmlDescriptionStream(const std::string& fileName, TWarn 
             stream.FError = message;
             stream.FErrorLine = error->line;
           }
-        } else if (stream.FWarn) {
-          stream.FWarn(error->line, "XML: " + message);
+          return;
         }
+        if (error->level == XML_ERR_ERROR) {
+          // Should the reader stop without a fatal error, this is why.
+          stream.FLastError = message;
+          stream.FLastErrorLine = error->line;
+        }
+        if (stream.FWarn)
+          stream.FWarn(error->line, "XML: " + message);
       },
       this);
   while (true) {
@@ -260,9 +266,15 @@ int TXmlDescriptionStream::LineOf(const xmlNode* node) {
 }
 
 void TXmlDescriptionStream::Fail() {
-  std::string message = FError.empty() ? "parse error" : FError;
-  if (FErrorLine > 0)
-    message += " (line " + std::to_string(FErrorLine) + ")";
+  const bool fatal = !FError.empty();
+  std::string message = fatal ? FError : FLastError.empty() ? "parse error" : FLastError;
+  // libxml2 takes no text of more than 10,000,000 bytes (lifting that limit
+  // would lift its guards against entity bombs and deep nesting too).
+  if (message.find("huge text node") != std::string::npos)
+    message =
+        "a text of more than 10,000,000 bytes, the most the XML parser reads (" + message + ")";
+  if (const int line = fatal ? FErrorLine : FLastErrorLine; line > 0)
+    message += " (line " + std::to_string(line) + ")";
   FEnded = true;
   throw Exception("XML error in " + FFileName + ": " + message);
 }

@@ -81,6 +81,8 @@ private:
   // A root read whole: its descriptions, and how many were handed out.
   std::vector<xmlNode*> FWholeDescriptions;
   size_t FWholeNext = 0;
-  std::string FError;
+  std::string FError; // the first fatal error
   int FErrorLine = 0;
+  std::string FLastError; // the last other error
+  int FLastErrorLine = 0;
 };

@@ -116,18 +116,25 @@ protected:
 } // namespace
 
 TEST_P(KillTest, AKilledRunLeavesASoundDatabaseWithWholeBatches) {
-  // An undisturbed run: every row, and how long its writing takes.
+  // An undisturbed run: every row, and how long its writing takes: from
+  // the first journal to the last one seen (not to the end of the process,
+  // which may take long to exit after its last commit).
   ProgramRun whole(scenario.Options(session, "run.log"));
   whole.Start();
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(whole.WaitFor([&] { return Writing(); })) << scenario.Log();
   const auto writingFrom = std::chrono::steady_clock::now();
+  auto writingTo = writingFrom;
+  whole.WaitFor([&] {
+    if (Writing())
+      writingTo = std::chrono::steady_clock::now();
+    return false;
+  });
   const RunOutcome outcome = whole.Wait();
   ASSERT_EQ(outcome.exitCode, 0) << scenario.Log() << outcome.errors;
   ASSERT_EQ(Committed(), kRows);
   const auto before = std::chrono::duration_cast<std::chrono::microseconds>(writingFrom - start);
-  const auto writing =
-      std::chrono::duration_cast<std::chrono::microseconds>(outcome.elapsed) - before;
+  const auto writing = std::chrono::duration_cast<std::chrono::microseconds>(writingTo - writingFrom);
 
   // Kills while writing, and one before writing starts.
   std::mt19937 random(Seed() + static_cast<unsigned>(GetParam()));

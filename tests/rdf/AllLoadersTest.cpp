@@ -67,3 +67,45 @@ TEST(AllLoaders, KeepALiteralWhole) {
     EXPECT_EQ(loaded.rows[0][2], html) << extension;
   }
 }
+
+// A literal larger than a block of the reader (4 MiB) between two short
+// statements: the large line is handed on rather than copied and let go
+// once read, and neither it nor the statements around it lose a character.
+TEST(AllLoaders, KeepALiteralOfMegabytesWholeBetweenOtherStatements) {
+  const std::string large = std::string(5 * 1024 * 1024, 'x') + "\xC3\xA9nd";
+  const std::string values[] = {"a", large, "c"};
+  TempFolder folder;
+  for (const std::string extension : kExtensions) {
+    std::string text;
+    for (int i = 0; i < 3; ++i) {
+      const std::string s = "http://ex.org/s" + std::to_string(i);
+      const std::string& v = values[i];
+      if (extension == "ttl")
+        text += (i == 0 ? "@prefix ex: <http://ex.org/> .\n" : "") +
+                ("<" + s + "> ex:p \"" + v + "\" .\n");
+      else if (extension == "jsonld")
+        text += "{\"@id\": \"" + s + "\", \"http://ex.org/p\": \"" + v + "\"}\n";
+      else if (extension == "rdf")
+        text +=
+            "<rdf:Description rdf:about=\"" + s + "\"><ex:p>" + v + "</ex:p></rdf:Description>\n";
+      else
+        text += "<" + s + "> <http://ex.org/p> \"" + v + "\" .\n";
+    }
+    if (extension == "rdf")
+      text = "<?xml version=\"1.0\"?>\n<rdf:RDF "
+             "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+             "xmlns:ex=\"http://ex.org/\">\n" +
+             text + "</rdf:RDF>\n";
+    const LoadOutcome loaded = LoadWhole(folder.WriteFile("large." + extension, text));
+    ASSERT_EQ(loaded.error, "") << extension;
+    EXPECT_EQ(loaded.warnings, 0) << extension;
+    ASSERT_EQ(loaded.rows.size(), 3u) << extension;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(loaded.rows[static_cast<size_t>(i)][0], "http://ex.org/s" + std::to_string(i))
+          << extension;
+      // N-Quads keeps a plain literal as written, in its quotation marks.
+      const std::string expected = extension == "nq" ? "\"" + values[i] + "\"" : values[i];
+      EXPECT_TRUE(loaded.rows[static_cast<size_t>(i)][2] == expected) << extension << " row " << i;
+    }
+  }
+}

@@ -8,6 +8,7 @@
 #include "rdf/UJsonLdLoader.h"
 #include "rdf/UJsonNodeCache.h"
 #include "support/ErrorMessage.h"
+#include "support/FuzzRegression.h"
 #include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
@@ -294,6 +295,12 @@ TEST(JsonLdLoader, BadInputGivesRowsOrAClearError) {
        "{\n\"@id\": {\"a\": 1},\n\"p\": 1\n}\n",
        {},
        "Not a value"},
+      // Found by the fuzzer (RapidJSON's empty parse stack under clang's
+      // checks): a node without properties gives no row, whatever its id.
+      {"a boolean where the subject belongs, and nothing else",
+       testsupport::FuzzRegression("jsonld/id-true-rapidjson-stack.jsonld"),
+       {},
+       ""},
   };
   TempFolder folder;
   for (size_t i = 0; i < std::size(cases); ++i) {

@@ -90,16 +90,23 @@ TEST(JsonFormatDetector, Layouts) {
 }
 
 TEST(JsonFormatDetector, ArraysOfObjects) {
-  const std::pair<const char*, bool> cases[] = {
-      {"[{\"a\":1}]", true},    {"# c\n\n  [\n\n  {\"a\":1},\n{}\n]\n", true},
-      {"[1, {}]", false},       {"[]", false},
-      {"{\"a\": [{}]}", false}, {"", false},
+  const std::pair<std::string, bool> cases[] = {
+      {"[{\"a\":1}]", true},
+      {"# c\n\n  [\n\n  {\"a\":1},\n{}\n]\n", true},
+      {"[\n// c\n{}]", true},
+      {"[1, {}]", false},
+      {"[]", false},
+      {"{\"a\": [{}]}", false},
+      {"", false},
+      // one line of 300 KB: judged by its first bytes
+      {"[{\"a\":\"" + std::string(300000, 'x') + "\"}]", true},
+      {"[\"" + std::string(300000, 'x') + "\", {}]", false},
   };
   TempFolder folder;
   for (const auto& [text, array] : cases)
     EXPECT_EQ(TJsonFormatDetector::Instance().IsArrayOfObjects(folder.WriteFile("a.json", text)),
               array)
-        << text;
+        << text.substr(0, 40);
 }
 
 TEST(JsonObjectReader, TheLayoutChoosesTheReader) {

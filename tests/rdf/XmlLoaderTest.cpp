@@ -267,6 +267,23 @@ TEST(XmlLoader, NoExternalEntityIsRead) {
   EXPECT_GE(loaded.Loader().WarningCount(), 1); // the entity is not silently dropped
 }
 
+// The parser takes no text of more than 10,000,000 bytes: the run ends with
+// an error that says so, not with a bare "parse error".
+TEST(XmlLoader, ATextBeyondTheParsersLimitIsNamedInTheError) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile(
+      "huge.rdf", Document("<rdf:Description rdf:about=\"http://ex.org/s\"><ex:p>" +
+                           std::string(10'000'001, 'x') + "</ex:p></rdf:Description>"));
+  try {
+    LoadedFile loaded(std::make_unique<TXmlLoader>(file));
+    ADD_FAILURE() << "loaded";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(
+        e.Message().starts_with("XML error in " + file + ": a text of more than 10,000,000 bytes"))
+        << e.Message();
+  }
+}
+
 TEST(XmlLoader, BadDocumentsRaiseTheParsersMessage) {
   for (const char* file : {"entity_bomb.rdf", "not_well_formed.rdf"}) {
     try {
