@@ -429,7 +429,7 @@ void TSqlForm::RunSql() {
       if (FGrid->columnWidth(column) > kMaxColumnWidth)
         FGrid->setColumnWidth(column, kMaxColumnWidth);
     QString status;
-    const long long count = FCountRecords ? CountRecords() : -1;
+    const long long count = FRecordCount;
     if (count >= 0)
       status = QString::number(count) + " record(s)  ";
     FStatus->showMessage(status + Seconds(static_cast<double>(timer.elapsed())) + " second(s)");
@@ -476,6 +476,8 @@ void TSqlForm::Execute() {
       RunQuery(script);
     else
       RunScript(script);
+    // Counting runs the statement once more: Stop reaches it, too.
+    FRecordCount = FModel->IsOpen() && FCountRecords && !FStopRequested ? CountRecords() : -1;
     connection.SetProgressHandler({});
   }
   FStopCommand->setEnabled(false);

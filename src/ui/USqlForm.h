@@ -120,6 +120,8 @@ private:
   QStringList FInfoLines;
   bool FInfoError = false;
   bool FCountRecords = true;
+  // The rows of the last result; -1 when they were not counted.
+  long long FRecordCount = -1;
   bool FRunning = false;
   bool FStopRequested = false;
   int FAffected = 0;

@@ -263,6 +263,20 @@ TEST_F(SqlWindow, StopInterruptsARunningStatement) {
             (TRows{{"integer:0"}}));
 }
 
+TEST_F(SqlWindow, StopReachesTheCountOfAnEndlessResult) {
+  // The first rows come at once; counting them all never ends.
+  int pumps = 0;
+  platform::SetProcessMessagesHook([&] {
+    if (++pumps == 3)
+      form.Stop();
+  });
+  Run("with recursive n(i) as (select 1 union all select i + 1 from n) select i from n");
+  EXPECT_FALSE(form.Running());
+  ASSERT_TRUE(form.GridShown());
+  EXPECT_EQ(form.Model().rowCount(), TSqlResultModel::kFetchRows);
+  EXPECT_FALSE(form.StatusText().contains("record(s)")) << form.StatusText().toStdString();
+}
+
 TEST_F(SqlWindow, TheGridCopiesWhatIsSelected) {
   Run("select id, note from t order by id");
   TPanDBGrid& grid = form.Grid();
