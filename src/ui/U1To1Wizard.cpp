@@ -44,15 +44,8 @@ void T1To1Wizard::SetStepNames() {
 }
 
 void T1To1Wizard::BindPackages() {
-  TConvertUIPackage& package = Package();
-  package.SourceArea().BindControls(*FSourceDlg);
-  package.DestArea().BindControls(TargetDialog());
-  package.ItemMap().BindControls(TargetDialog());
-  package.FieldMap().BindControls(TargetDialog());
-  package.Preview().BindControls(SummaryDialog());
-  package.RowsSelect().BindControls(SummaryDialog());
-  package.Misc().BindControls(SummaryDialog());
-  package.Execute().BindControls(ConvertDialog());
+  Package().SourceArea().BindControls(*FSourceDlg);
+  BindSharedSteps();
 }
 
 void T1To1Wizard::UrlNext() {

@@ -17,6 +17,8 @@
 #include "ui/UConvertSessionViewConfiguration.h"
 #include "ui/UConvertUIPackage.h"
 #include "ui/UDestController.h"
+#include "ui/UConvertMiscUIPackage.h"
+#include "ui/UConvertRowsSelectUIPackage.h"
 #include "ui/UFieldMapController.h"
 #include "ui/UNTo1Wizard.h"
 #include "ui/USummaryDlg.h"
@@ -217,4 +219,15 @@ void TConvertWizard::OpenSessionFile(const std::string& fileName) {
   TLog::Global().Debug("Load session file: " + fileName);
   FConfiguration->Agent().Load(fileName);
   AfterOpenSession();
+}
+
+void TConvertWizard::BindSharedSteps() {
+  TConvertUIPackage& package = Package();
+  package.DestArea().BindControls(TargetDialog());
+  package.ItemMap().BindControls(TargetDialog());
+  package.FieldMap().BindControls(TargetDialog());
+  package.Preview().BindControls(SummaryDialog());
+  package.RowsSelect().BindControls(SummaryDialog());
+  package.Misc().BindControls(SummaryDialog());
+  package.Execute().BindControls(ConvertDialog());
 }

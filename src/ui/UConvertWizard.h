@@ -77,6 +77,9 @@ public:
 
   TConvertSession& Session() const { return *FSession; }
   TConvertUIPackage& Package() const { return *FPackage; }
+  // The steps every wizard shares, bound to their pages: target, summary
+  // and conversion.
+  void BindSharedSteps();
   TConvertSessionViewConfiguration& Configuration() const { return *FConfiguration; }
   const std::vector<std::unique_ptr<TWizardDlg>>& Dialogs() const { return FDialogs; }
   const std::vector<TWizardStep>& Steps() const { return FSteps; }

@@ -202,6 +202,7 @@ void TDBObjectView::FillTable(QTreeWidgetItem& item) {
         text += "  (primary key)";
       auto* child = new QTreeWidgetItem(&item, {text.trimmed()});
       child->setIcon(0, Icon("column"));
+      child->setToolTip(0, child->text(0)); // the panel is narrow
     }
     for (const auto& [index, columns] : info->IndexColumns) {
       auto* child = new QTreeWidgetItem(

@@ -45,13 +45,7 @@ void TNTo1Wizard::BindPackages() {
   auto& sourceArea = dynamic_cast<TNItemSourceSetUIPackage&>(package.SourceArea());
   sourceArea.Choice().BindControls(*FFolderDlg);
   sourceArea.Source().BindControls(FConfigDlg ? *FConfigDlg : *FFolderDlg);
-  package.DestArea().BindControls(TargetDialog());
-  package.ItemMap().BindControls(TargetDialog());
-  package.FieldMap().BindControls(TargetDialog());
-  package.Preview().BindControls(SummaryDialog());
-  package.RowsSelect().BindControls(SummaryDialog());
-  package.Misc().BindControls(SummaryDialog());
-  package.Execute().BindControls(ConvertDialog());
+  BindSharedSteps();
 }
 
 void TNTo1Wizard::SetNext() {
