@@ -1,6 +1,7 @@
 // UTF-8 and Windows-1252 conversions.
 #include "platform/Charset.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -81,6 +82,22 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+size_t CountCharacterStarts(std::string_view text) {
+  // Eight bytes at a time: a continuation byte has its top bit set and the
+  // next one clear.
+  constexpr uint64_t kLowBits = 0x0101010101010101u;
+  size_t continuations = 0;
+  size_t pos = 0;
+  for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    continuations += static_cast<size_t>(std::popcount((word >> 7) & ~(word >> 6) & kLowBits));
+  }
+  for (; pos < text.size(); ++pos)
+    continuations += (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80;
+  return text.size() - continuations;
 }
 
 size_t FirstInvalidUtf8(std::string_view text) {

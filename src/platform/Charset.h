@@ -33,6 +33,10 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // read as Windows-1252. So one stray byte never spoils the text around it.
 std::string RepairUtf8(std::string_view bytes);
 
+// The bytes of text that are no UTF-8 continuation byte (10xxxxxx): the
+// characters of valid UTF-8.
+size_t CountCharacterStarts(std::string_view text);
+
 // Byte offset of the first byte that is not part of valid UTF-8; the size
 // of the text when it is all valid.
 size_t FirstInvalidUtf8(std::string_view text);

@@ -180,12 +180,8 @@ size_t CaseInsensitiveHash::operator()(std::string_view text) const {
 
 size_t Utf8Length(std::string_view text) {
   size_t count = 0;
-  if (IsValidUtf8(text)) {
-    for (const char c : text)
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-        ++count;
-    return count;
-  }
+  if (IsValidUtf8(text))
+    return CountCharacterStarts(text);
   size_t pos = 0;
   while (pos < text.size()) {
     DecodeUtf8(text, pos);

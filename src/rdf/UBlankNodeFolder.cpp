@@ -5,9 +5,14 @@
 #include <utility>
 
 TBlankNodeFolder::TNode& TBlankNodeFolder::Node(std::string_view label) {
-  if (const auto found = FNodes.find(label); found != FNodes.end())
-    return found->second;
-  return FNodes.try_emplace(std::string(label)).first->second;
+  if (FLastNode && *FLastLabel == label)
+    return *FLastNode;
+  auto found = FNodes.find(label);
+  if (found == FNodes.end())
+    found = FNodes.try_emplace(std::string(label)).first;
+  FLastLabel = &found->first;
+  FLastNode = &found->second;
+  return found->second;
 }
 
 const std::vector<TBlankNodeFolder::TReference>&
@@ -43,5 +48,7 @@ std::vector<TBlankNodeFolder::TReference> TBlankNodeFolder::Undescribed() const 
 
 void TBlankNodeFolder::Clear() {
   FNodes.clear();
+  FLastLabel = nullptr;
+  FLastNode = nullptr;
   FReferenceCount = 0;
 }

@@ -47,5 +47,9 @@ private:
   TNode& Node(std::string_view label);
 
   std::unordered_map<std::string, TNode, THash, std::equal_to<>> FNodes;
+  // The node looked up last: a node's statements mostly follow one another.
+  // (The map's elements never move.)
+  const std::string* FLastLabel = nullptr;
+  TNode* FLastNode = nullptr;
   size_t FReferenceCount = 0;
 };

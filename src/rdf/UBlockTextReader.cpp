@@ -246,8 +246,13 @@ void TBlockTextReader::LoadBlock() {
   const bool last = FPosition >= FFileSize;
 
   ClearBlock();
+  // UTF-8 and 8-bit text stay as read; the buffers are handed back and
+  // forth from block to block rather than allocated anew.
   std::string decoded;
-  AppendDecoded(FByteBuffer, decoded);
+  if (FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE)
+    AppendDecoded(FByteBuffer, decoded);
+  else
+    decoded.swap(FByteBuffer);
   if (!last && decoded.find_first_of("\r\n") == std::string::npos) {
     // The middle of a long line: kept until the line ends.
     FCarry.push_back(std::move(decoded));
@@ -262,7 +267,11 @@ void TBlockTextReader::LoadBlock() {
     std::string().swap(part); // freed as it is copied: the line is held once
   }
   FCarry.clear();
-  FBlockText += decoded;
+  if (FBlockText.empty())
+    FBlockText.swap(decoded);
+  else
+    FBlockText += decoded;
+  FByteBuffer.swap(decoded);
   FBlockIsUtf8 = FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE ||
                  platform::IsValidUtf8(FBlockText);
 
@@ -292,15 +301,29 @@ void TBlockTextReader::LoadBlock() {
       FCarry.emplace_back(FBlockText, complete, std::string::npos);
   }
 
+  SplitLines(complete);
+}
+
+void TBlockTextReader::SplitLines(size_t complete) {
+  const char* const text = FBlockText.data();
   size_t start = 0;
-  for (size_t i = 0; i < complete; ++i) {
-    const char c = FBlockText[i];
-    if (c != '\r' && c != '\n')
-      continue;
-    FLines.emplace_back(start, i - start);
-    if (c == '\r' && i + 1 < complete && FBlockText[i + 1] == '\n')
-      ++i;
-    start = i + 1;
+  if (!std::memchr(text, '\r', complete)) {
+    // Only line feeds, as nearly every file has it: found at memchr's pace.
+    while (const void* found = std::memchr(text + start, '\n', complete - start)) {
+      const auto i = static_cast<size_t>(static_cast<const char*>(found) - text);
+      FLines.emplace_back(start, i - start);
+      start = i + 1;
+    }
+  } else {
+    for (size_t i = 0; i < complete; ++i) {
+      const char c = text[i];
+      if (c != '\r' && c != '\n')
+        continue;
+      FLines.emplace_back(start, i - start);
+      if (c == '\r' && i + 1 < complete && text[i + 1] == '\n')
+        ++i;
+      start = i + 1;
+    }
   }
   if (start < complete)
     FLines.emplace_back(start, complete - start);

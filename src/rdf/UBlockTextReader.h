@@ -76,6 +76,8 @@ private:
   void ClearBlock();
   // Reads the next block and splits it into lines.
   void LoadBlock();
+  // The lines of the block's first complete bytes.
+  void SplitLines(size_t complete);
   // The end of a block that starts at position: at most kBlockSize on, and
   // never inside a character.
   int64_t BlockEnd(int64_t position);

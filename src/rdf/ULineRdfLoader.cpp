@@ -139,9 +139,10 @@ bool TLineRdfLoader::CutStatement(int lineNumber, TStatement& statement) {
     Warn(lineNumber, column, reason);
     return false;
   };
-  const int lineEnd = static_cast<int>(platform::Utf8Length(line)) + 1;
+  // The column after the line's last character, counted only for a warning.
+  const auto lineEnd = [&] { return static_cast<int>(platform::Utf8Length(line)) + 1; };
   if (terms < 3)
-    return skip(end != kNone ? FTerms[end].Column : lineEnd,
+    return skip(end != kNone ? FTerms[end].Column : lineEnd(),
                 "statement with fewer than three terms");
   if (!IsResource(FTerms[0]))
     return skip(FTerms[0].Column, "the subject must be an IRI or a blank node");
@@ -167,7 +168,7 @@ bool TLineRdfLoader::CutStatement(int lineNumber, TStatement& statement) {
   if (terms > used)
     flaw.Note(FTerms[used], "text after the statement left out");
   if (end == kNone)
-    flaw.Note(lineNumber, lineEnd, "statement without its final '.'");
+    flaw.Note(lineNumber, lineEnd(), "statement without its final '.'");
   else if (count > end + 1)
     flaw.Note(FTerms[end + 1], "text after the final '.' left out");
   if (flaw)

@@ -15,5 +15,6 @@ void TNqLoader::ProcessStatement(const TStatement& statement) {
   if (object.IsPlain && GetShortName(predicate) == "type")
     AddType(std::string(value));
   AddTriple(statement.Subject->Text, predicate, value,
-            statement.Graph ? statement.Graph->Text : std::string(), object.Datatype);
+            statement.Graph ? std::string_view(statement.Graph->Text) : std::string_view(),
+            object.Datatype);
 }

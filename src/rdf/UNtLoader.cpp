@@ -29,7 +29,7 @@ void TNtLoader::WriteStatement(const std::string& subject, std::string predicate
                                const TRdfToken& object) {
   const TObjectTerm term = ObjectTerm(object);
   if (!term.Lang.empty())
-    predicate += "_" + term.Lang;
+    predicate.append("_").append(term.Lang);
   else if (term.IsPlain && predicate == "type")
     AddType(std::string(term.Value));
   const bool blankObject = object.Kind == TRdfTokenKind::Word && IsBlankNodeLabel(term.Value);

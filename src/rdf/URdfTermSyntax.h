@@ -24,8 +24,8 @@ bool IsPrefixName(std::string_view prefix);
 bool IsLanguageTag(std::string_view tag);
 // An IRI with a scheme ("http:", "urn:"), as N-Triples requires.
 bool IsAbsoluteIri(std::string_view iri);
-// A character that an IRI may not hold, escaped or not. Inline: the
-// tokenizer asks it for every byte of every IRI.
+// A character that an IRI may not hold, escaped or not. Constant: the
+// tokenizer builds its table of IRI bytes from it.
 constexpr bool IsForbiddenInIri(char32_t c) {
   switch (c) {
   case '<':

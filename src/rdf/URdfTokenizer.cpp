@@ -2,12 +2,29 @@
 #include "rdf/URdfTokenizer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Charset.h"
 #include "platform/Text.h"
 
 namespace {
+
+constexpr uint64_t kLowBits = 0x0101010101010101u;
+
+// Whether one of the eight bytes of word is b.
+bool HasByte(uint64_t word, char b) {
+  const uint64_t x = word ^ (kLowBits * static_cast<unsigned char>(b));
+  return ((x - kLowBits) & ~x & (kLowBits << 7)) != 0;
+}
+
+// The UTF-8 continuation bytes (10xxxxxx) among the eight of word.
+size_t ContinuationBytes(uint64_t word) {
+  return static_cast<size_t>(std::popcount((word >> 7) & ~(word >> 6) & kLowBits));
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -96,6 +113,20 @@ bool HasForbiddenIriCharacter(std::string_view text) {
   return false;
 }
 
+// What a byte means to the scan of an <IRI>: its end (">" or a line
+// break), a byte taken as it is, or one that needs a closer look (an
+// escape or a character an IRI may not hold).
+enum class TIriByte : unsigned char { Plain, End, Special };
+
+constexpr std::array<TIriByte, 256> kIriBytes = [] {
+  std::array<TIriByte, 256> bytes{};
+  for (unsigned c = 0; c < 0x80; ++c)
+    if (IsForbiddenInIri(c))
+      bytes[c] = TIriByte::Special;
+  bytes['>'] = bytes['\r'] = bytes['\n'] = TIriByte::End;
+  return bytes;
+}();
+
 // "\~" and its kind in a local name stand for the character itself.
 void AppendLocalName(std::string& out, std::string_view word) {
   for (size_t i = 0; i < word.size(); ++i) {
@@ -155,7 +186,7 @@ TObjectTerm ObjectTerm(const TRdfToken& token) {
   if (!term.IsLiteral)
     return term;
   term.Lang = token.Lang;
-  term.Datatype = token.Datatype.empty() ? token.Lang : token.Datatype;
+  term.Datatype = token.Datatype.empty() ? std::string_view(token.Lang) : token.Datatype;
   term.IsPlain = term.Datatype.empty();
   return term;
 }
@@ -189,7 +220,7 @@ char TRdfTokenizer::Peek(size_t ahead) const {
 
 void TRdfTokenizer::CountTo(size_t offset) {
   const char* const text = FText.data();
-  for (size_t i = FCounted; i < offset; ++i) {
+  const auto countByte = [&](size_t i) {
     const char c = text[i];
     if (c == '\n' || (c == '\r' && (i + 1 == FText.size() || text[i + 1] != '\n'))) {
       ++FLine;
@@ -197,7 +228,22 @@ void TRdfTokenizer::CountTo(size_t offset) {
     } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') {
       ++FColumn;
     }
+  };
+  size_t i = FCounted;
+  // Eight bytes at a time while they hold no line break (nearly always):
+  // then only their characters count.
+  for (; i + sizeof(uint64_t) <= offset; i += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, text + i, sizeof word);
+    if (HasByte(word, '\n') || HasByte(word, '\r')) {
+      for (size_t k = i; k < i + sizeof(uint64_t); ++k)
+        countByte(k);
+    } else {
+      FColumn += static_cast<int>(sizeof(uint64_t) - ContinuationBytes(word));
+    }
   }
+  for (; i < offset; ++i)
+    countByte(i);
   FCounted = std::max(FCounted, offset);
 }
 
@@ -320,8 +366,13 @@ void TRdfTokenizer::ReadIri(std::string& iri, const char*& fault, bool& unclosed
   const size_t start = ++FPos; // after "<"
   const char* const text = FText.data();
   size_t end = start;
-  while (end < FText.size() && text[end] != '>' && !IsLineBreak(text[end]))
-    ++end;
+  bool plain = true; // no escape and no character an IRI may not hold
+  for (; end < FText.size(); ++end) {
+    const TIriByte kind = kIriBytes[static_cast<unsigned char>(text[end])];
+    if (kind == TIriByte::End)
+      break;
+    plain = plain && kind == TIriByte::Plain;
+  }
   if (end < FText.size() && text[end] == '>') {
     FPos = end + 1;
   } else {
@@ -332,7 +383,12 @@ void TRdfTokenizer::ReadIri(std::string& iri, const char*& fault, bool& unclosed
       ++end;
     FPos = end;
     unclosed = true;
+    plain = false;
     SetFault(fault, "IRI without its closing '>'");
+  }
+  if (plain) {
+    iri.append(text + start, end - start);
+    return;
   }
   const size_t written = iri.size();
   AppendDecoded(iri, std::string_view(FText).substr(start, end - start), false, fault);

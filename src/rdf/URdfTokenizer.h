@@ -48,13 +48,14 @@ struct TRdfToken {
   bool IsWord(std::string_view word) const { return Kind == TRdfTokenKind::Word && Text == word; }
 };
 
-// An object term as the triple table stores it.
+// An object term as the triple table stores it: views of the token's
+// texts, valid as long as the token is.
 struct TObjectTerm {
   // A literal's text, an IRI without brackets, a word as written: a view of
   // the token's text (a literal may be hundreds of megabytes).
   std::string_view Value;
-  std::string Datatype; // the datatype as written, else the language tag
-  std::string Lang;     // the language tag, if any
+  std::string_view Datatype; // the datatype as written, else the language tag
+  std::string_view Lang;     // the language tag, if any
   bool IsLiteral = false;
   bool IsPlain = true; // neither datatype nor language tag
 };

@@ -38,23 +38,23 @@ std::string StripAngleBrackets(const std::string& text) {
   return std::string(StripAngleBracketsView(text));
 }
 
-std::string GetShortName(const std::string& text) {
-  std::string name = StripAngleBrackets(text);
-  if (const size_t http = name.find("http://"); http != std::string::npos)
-    name = name.substr(http + 7);
-  else if (const size_t https = name.find("https://"); https != std::string::npos)
-    name = name.substr(https + 8);
-  if (name.find('#') != std::string::npos)
-    return TextAfterLast(name, "#");
-  if (name.starts_with(":"))
-    return TextAfter(name, ":");
-  if (name.starts_with("@"))
-    return TextAfter(name, "@");
-  if (const size_t colon = name.find(':'); colon != std::string::npos)
-    return name.replace(colon, 1, "_");
-  if (name.find('/') != std::string::npos)
-    return TextAfterLast(name, "/");
-  return name;
+std::string GetShortName(std::string_view text) {
+  // Cut down as a view: only the short name itself is made a string.
+  std::string_view name = StripAngleBracketsView(text);
+  if (const size_t http = name.find("http://"); http != std::string_view::npos)
+    name.remove_prefix(http + 7);
+  else if (const size_t https = name.find("https://"); https != std::string_view::npos)
+    name.remove_prefix(https + 8);
+  const auto after = [&](size_t pos) { return std::string(name.substr(pos + 1)); };
+  if (const size_t hash = name.rfind('#'); hash != std::string_view::npos)
+    return after(hash);
+  if (name.starts_with(':') || name.starts_with('@'))
+    return after(0);
+  if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+    return std::string(name).replace(colon, 1, "_");
+  if (const size_t slash = name.rfind('/'); slash != std::string_view::npos)
+    return after(slash);
+  return std::string(name);
 }
 
 std::string GetIriFileName(const std::string& text) {

@@ -17,7 +17,7 @@ inline constexpr const char* kRdfFormatNames = "turtle, n3, ntriples, nquads, xm
 // last "#", after a leading ":" or "@", with the first ":" of a prefixed
 // name turned into "_", or after the last "/"; "http://" and "https://"
 // are cut off first.
-std::string GetShortName(const std::string& text);
+std::string GetShortName(std::string_view text);
 
 // The name after the last "#" (else the last "/"), without its extension.
 std::string GetIriFileName(const std::string& text);

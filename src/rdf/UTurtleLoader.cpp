@@ -387,18 +387,20 @@ void TTurtleLoader::SkipStatement() {
 void TTurtleLoader::AddRow(const std::string& subject, const std::string& predicate,
                            const TRdfToken& object, const std::string& blankPredicate) {
   const TObjectTerm term = ObjectTerm(object);
-  std::string rowPredicate = predicate;
-  if (!term.Lang.empty())
-    rowPredicate = GetShortName(predicate) + "_" + term.Lang;
-  else if (!term.IsLiteral &&
-           (IsTypePredicate(predicate) ||
-            std::find(FTypeVerbs.begin(), FTypeVerbs.end(), predicate) != FTypeVerbs.end()))
+  if (!term.Lang.empty()) {
+    AddValueRow(subject, GetShortName(predicate).append("_").append(term.Lang), term.Value,
+                term.Datatype, blankPredicate);
+    return;
+  }
+  if (!term.IsLiteral &&
+      (IsTypePredicate(predicate) ||
+       std::find(FTypeVerbs.begin(), FTypeVerbs.end(), predicate) != FTypeVerbs.end()))
     AddType(std::string(term.Value));
-  AddValueRow(subject, rowPredicate, term.Value, term.Datatype, blankPredicate);
+  AddValueRow(subject, predicate, term.Value, term.Datatype, blankPredicate);
 }
 
 void TTurtleLoader::AddValueRow(const std::string& subject, const std::string& predicate,
-                                std::string_view value, const std::string& datatype,
+                                std::string_view value, std::string_view datatype,
                                 const std::string& blankPredicate) {
   if (blankPredicate.empty())
     AddTriple(subject, predicate, value, "", datatype);

@@ -71,7 +71,7 @@ private:
   void AddRow(const std::string& subject, const std::string& predicate, const TRdfToken& object,
               const std::string& blankPredicate);
   void AddValueRow(const std::string& subject, const std::string& predicate, std::string_view value,
-                   const std::string& datatype, const std::string& blankPredicate);
+                   std::string_view datatype, const std::string& blankPredicate);
 
   std::optional<TRdfToken> NextToken();
   // The next token; raises what was due at the end of the input.

@@ -2,6 +2,7 @@
 #include "rdf/UTxtFileLineCounter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,25 @@ int64_t CountUnits(const char* data, size_t size, uint16_t unit) {
     std::memcpy(&value, data + i, 2);
     count += value == unit;
   }
+  return count;
+}
+
+// The line feeds among size bytes, eight at a time.
+int64_t CountLineFeeds(const char* data, size_t size) {
+  constexpr uint64_t kLowBits = 0x0101010101010101u;
+  constexpr uint64_t kHighBits = kLowBits << 7;
+  int64_t count = 0;
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, data + i, sizeof word);
+    // A line feed becomes a zero byte; exactly the zero bytes keep their
+    // top bit clear in (x & 0x7F..) + 0x7F.. | x.
+    const uint64_t x = word ^ (kLowBits * '\n');
+    count += std::popcount(~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits);
+  }
+  for (; i < size; ++i)
+    count += data[i] == '\n';
   return count;
 }
 
@@ -50,7 +70,7 @@ int TTxtFileLineCounter::CountLines(const std::string& fileName) {
       break;
     const auto size = static_cast<size_t>(n);
     lines += twoBytes ? CountUnits(buffer.data(), size, lineFeedUnit)
-                      : std::count(buffer.data(), buffer.data() + size, '\n');
+                      : CountLineFeeds(buffer.data(), size);
     if (size >= 2) {
       last[0] = buffer[size - 2];
       last[1] = buffer[size - 1];

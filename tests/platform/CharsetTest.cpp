@@ -72,3 +72,18 @@ TEST(Charset, AppendUtf8EncodesAllLengthsAndRejectsSurrogates) {
   AppendUtf8(out, 0x110000);
   EXPECT_EQ(out, "\uFFFD\uFFFD");
 }
+
+TEST(Charset, CountsCharacterStartsAtEveryOffset) {
+  // Continuation bytes (0x80-0xBF) against their neighbours 0x7F and 0xC0,
+  // in texts of every length around the eight bytes counted at once.
+  const std::string bytes = "a\x80\xBF\x7F\xC0\xE2\x82\xAC\xFF\x40\x9F";
+  for (size_t length = 0; length < 3 * bytes.size(); ++length) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+      text += bytes[(i * 5) % bytes.size()];
+    size_t starts = 0;
+    for (const char c : text)
+      starts += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    EXPECT_EQ(platform::CountCharacterStarts(text), starts) << length;
+  }
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utime.h>
 
@@ -36,6 +37,18 @@ TEST(TxtFileLineCounter, ALastLineWithoutBreakCountsAcrossReadSizes) {
   TempFolder folder;
   const std::string exact(4 << 20, 'x'); // one whole read, no line feed at all
   EXPECT_EQ(TTxtFileLineCounter::CountLines(folder.WriteFile("big.txt", exact)), 1);
+}
+
+TEST(TxtFileLineCounter, CountsEveryLineFeedWhateverBytesSurroundIt) {
+  // Bytes next to 0x0A in value (0x0B, 0x8A, 0x09, 0xFF...) and line feeds
+  // at every offset of an eight-byte word.
+  std::string content;
+  for (int i = 0; i < 4000; ++i)
+    content += static_cast<char>(i % 7 == 0 ? '\n' : (i * 37) % 256);
+  content += 'x';
+  TempFolder folder;
+  EXPECT_EQ(TTxtFileLineCounter::CountLines(folder.WriteFile("bytes.txt", content)),
+            std::count(content.begin(), content.end(), '\n') + 1);
 }
 
 TEST(FileLineCountCache, CountsAgainAfterTheFileChanged) {
