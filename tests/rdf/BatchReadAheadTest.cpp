@@ -99,9 +99,9 @@ TEST(BatchReadAhead, EachBatchShowsItsRowsWarningsAndTypesWhenTaken) {
     EXPECT_EQ(f.table.RowCount(), 2u);
     EXPECT_EQ(f.loader.WarningCount(), 1);
     EXPECT_EQ(Items(f.types), std::vector<std::string>{"http://ex.org/A"});
-    ASSERT_TRUE(ahead.HasMore());
-    ahead.Take();
+    ASSERT_TRUE(ahead.HasMore()); // the batch is loaded; the next starts with Take
     EXPECT_NE(f.loader.loadedOn, std::this_thread::get_id());
+    ahead.Take();
     EXPECT_EQ(f.table.RowCount(), 3u);
     EXPECT_EQ(f.table.Value(2, 2), "2");
     EXPECT_EQ(f.loader.WarningCount(), 3);
