@@ -6,6 +6,7 @@
 #include "log/ULog.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
+#include "rdf/UBatchReadAhead.h"
 #include "rdf/UFileLineCountCache.h"
 #include "platform/UFileUtil.h"
 #include "rdf/UFilePreview.h"
@@ -50,6 +51,7 @@ TRdfFileStruct::TRdfFileStruct()
 TRdfFileStruct::~TRdfFileStruct() = default;
 
 void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& format) {
+  StopReadAhead();
   FFileName = fileName;
   LogFileInfo(fileName, TFileLineCountCache::GetLineCount(fileName));
   FSmallFile = GetFileSize(fileName) <= static_cast<uint64_t>(kSmallFileLimit);
@@ -71,6 +73,7 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
 }
 
 void TRdfFileStruct::SetDataMode(const std::string& mode) {
+  StopReadAhead();
   FDataMode = mode;
   if (IsRelationalMode(mode)) {
     // A large file is read whole, so that every subject has its row.
@@ -117,6 +120,7 @@ TRdfDataModeStrategy& TRdfFileStruct::Strategy() {
 void TRdfFileStruct::LoadWholeFile() {
   if (FWholeStore)
     return;
+  StopReadAhead();
   FBatchStore->SPO().CloseRows();
   FBatchStore->Relational().CloseRows();
   auto store = std::make_unique<TTripleStore>(
@@ -180,6 +184,7 @@ void TRdfFileStruct::OpenRows() {
 }
 
 void TRdfFileStruct::CloseRows() {
+  StopReadAhead();
   if (FStrategy)
     FStrategy->CloseRows();
   if (FWholeStore) {
@@ -189,6 +194,7 @@ void TRdfFileStruct::CloseRows() {
 }
 
 void TRdfFileStruct::MoveTo(int skip) {
+  StopReadAhead();
   if (IsStreamed()) {
     FStrategy->CloseRows();
     // A large file is read again only when the rows have left its first
@@ -198,7 +204,7 @@ void TRdfFileStruct::MoveTo(int skip) {
     FAtFirstBatch = true;
     FStrategy->OpenRows();
     // The first batch may be empty (a batch of statements without rows).
-    if (Rows().Eof() && FLoader->HasMore())
+    if (Rows().Eof() && HasMoreBatches())
       NextBatch();
   } else {
     Rows().OpenRows();
@@ -213,27 +219,61 @@ bool TRdfFileStruct::HasMoreRows() {
   if (!Rows().Eof())
     return true;
   // Only the S-P-O mode walks into further batches.
-  return IsStreamed() && FLoader->HasMore();
+  return IsStreamed() && HasMoreBatches();
 }
 
 void TRdfFileStruct::NextRow() {
   if (!FStrategy)
     return;
+  // The rows are being read: the next batch is loaded meanwhile.
+  if (IsStreamed() && !FAhead) {
+    FAtFirstBatch = false;
+    FAhead = std::make_unique<TBatchReadAhead>(*FLoader, FBatchStore->Triples(), &FPrefixes,
+                                               &FTypes);
+  }
   Rows().Next();
   if (Rows().Eof() && IsStreamed())
     NextBatch();
 }
 
 bool TRdfFileStruct::NextBatch() {
-  while (FLoader->HasMore()) {
+  while (HasMoreBatches()) {
     FStrategy->CloseRows();
     FAtFirstBatch = false;
-    FLoader->LoadNextBatch();
+    LoadNextBatch();
     FStrategy->OpenRows();
     if (!Rows().Eof())
       return true;
   }
   return false;
+}
+
+bool TRdfFileStruct::HasMoreBatches() {
+  if (!FAhead)
+    return FLoader->HasMore();
+  try {
+    return FAhead->HasMore();
+  } catch (...) {
+    FAhead.reset(); // the loader stands where it failed, as if it had failed here
+    throw;
+  }
+}
+
+void TRdfFileStruct::LoadNextBatch() {
+  if (!FAhead) {
+    FLoader->LoadNextBatch();
+    return;
+  }
+  try {
+    FAhead->Take();
+  } catch (...) {
+    FAhead.reset();
+    throw;
+  }
+}
+
+void TRdfFileStruct::StopReadAhead() {
+  FAhead.reset();
 }
 
 int TRdfFileStruct::WarningCount() const {

@@ -5,6 +5,10 @@
 // a larger file is read whole into a temporary file of the temporary
 // folder, where the rows are made with bounded memory; the file is deleted
 // when the rows are closed (at the end of a run) or the mode changes.
+//
+// While the rows of a streamed file are read, the next batch is loaded on
+// a thread of its own (TBatchReadAhead); everything the rows, the lists and
+// the log show stays as it is when the batches are loaded in turn.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +18,7 @@
 
 #include "rdf/URdfDataModeStrategy.h"
 
+class TBatchReadAhead;
 class TRdfLoader;
 class TRelationalStrategy;
 class TTripleStore;
@@ -47,6 +52,7 @@ public:
   void LoadPreview(int limit);
   void OpenRows();
   // Also deletes the temporary file of a large file's relational mode.
+  // The reading of the rows starts again with MoveTo.
   void CloseRows();
   // Stands on the output row skip rows after the first (of the file).
   void MoveTo(int skip);
@@ -80,6 +86,13 @@ private:
   // Loads the next batch that has rows and re-runs the query; false when
   // the input is used up.
   bool NextBatch();
+  // Whether the loader has input after its current batch.
+  bool HasMoreBatches();
+  // The loader's next batch into the triple table.
+  void LoadNextBatch();
+  // Drops the batch loaded ahead, if any: the loader then stands past the
+  // rows read, and is read again from its start by MoveTo.
+  void StopReadAhead();
   // The strategy of the data mode; the relational mode of a large file
   // reads the file whole again when its temporary file was deleted.
   TRdfDataModeStrategy& Strategy();
@@ -110,6 +123,8 @@ private:
   // The loader stands at its first batch, as Load or Reload left it: going
   // back to the first row needs no new reading of the file.
   bool FAtFirstBatch = false;
+  // Last: it stops loading before the loader and the lists it fills go.
+  std::unique_ptr<TBatchReadAhead> FAhead;
 };
 
 // The relational mode is chosen by this name, without regard to case.

@@ -40,6 +40,8 @@ public:
   const std::string& FileName() const { return FFileName; }
   // Statements of the file skipped, repaired or cut short so far.
   int WarningCount() const { return FWarnings.Count(); }
+  // Their log lines and count, held while a batch is loaded ahead.
+  TRdfWarnings& Warnings() { return FWarnings; }
 
   // Appends one t_spo row with the values as given: the loaders hand IRIs
   // over without their angle brackets, and a literal keeps its text whole.

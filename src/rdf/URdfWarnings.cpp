@@ -9,23 +9,55 @@ void TRdfWarnings::Add(int line, int column, std::string_view reason) {
   const TPlace place{line, column};
   if (place <= FCounted)
     return;
-  FReached = std::max(FReached, place);
-  if (++FCount > kLoggedWarnings)
+  FState.Reached = std::max(FState.Reached, place);
+  if (++FState.Count > kLoggedWarnings) {
+    Emit({});
     return;
+  }
   std::string where = FFileName + ", line " + std::to_string(line);
   if (column > 0)
     where += ", column " + std::to_string(column);
-  TLog::Global().Warn(where + ": " + std::string(reason));
+  Emit(where + ": " + std::string(reason));
 }
 
 void TRdfWarnings::Restart() {
-  FCounted = std::max(FCounted, FReached);
+  FCounted = std::max(FCounted, FState.Reached);
 }
 
 void TRdfWarnings::InputEnded() {
-  if (FCount <= kLoggedWarnings || FTotalLogged)
+  if (FState.Count <= kLoggedWarnings || FState.TotalLogged)
     return;
-  FTotalLogged = true;
-  TLog::Global().Warn(FFileName + ": " + std::to_string(FCount) + " warnings in all, the first " +
-                      std::to_string(kLoggedWarnings) + " of them logged");
+  FState.TotalLogged = true;
+  Emit(FFileName + ": " + std::to_string(FState.Count) + " warnings in all, the first " +
+       std::to_string(kLoggedWarnings) + " of them logged");
+}
+
+void TRdfWarnings::Emit(std::string line) {
+  if (FHolding) {
+    FHeld.push_back({std::move(line), FState});
+    return;
+  }
+  FShown = FState;
+  if (!line.empty())
+    TLog::Global().Warn(line);
+}
+
+void TRdfWarnings::Hold() {
+  FHolding = true;
+}
+
+void TRdfWarnings::Release(size_t count) {
+  count = std::min(count, FHeld.size());
+  for (size_t i = 0; i < count; ++i) {
+    FShown = FHeld[i].After;
+    if (!FHeld[i].Line.empty())
+      TLog::Global().Warn(FHeld[i].Line);
+  }
+  FHeld.erase(FHeld.begin(), FHeld.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void TRdfWarnings::Drop() {
+  FHeld.clear();
+  FState = FShown;
+  FHolding = false;
 }

@@ -3,11 +3,17 @@
 // The first 100 go to the log at warning level, then only their number.
 // Reading the file again from its start (a further pass over a large file)
 // neither logs nor counts the same places twice.
+//
+// A batch loaded ahead, on a thread of its own, holds its warnings: they
+// are logged and counted when its rows are taken, in the order they arose,
+// and leave no trace when the batch is dropped unread.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class TRdfWarnings {
 public:
@@ -24,14 +30,39 @@ public:
   // logged once when not all of them were.
   void InputEnded();
 
-  int Count() const { return FCount; }
+  // The warnings logged and counted so far (held ones not among them).
+  int Count() const { return FShown.Count; }
+
+  // From now on warnings are held instead of logged.
+  void Hold();
+  // The number of warnings held.
+  size_t Held() const { return FHeld.size(); }
+  // Logs and counts the first count of the held warnings.
+  void Release(size_t count);
+  // Forgets the held warnings as if they had never arisen, and stops holding.
+  void Drop();
 
 private:
   using TPlace = std::pair<int, int>; // line, column
 
+  // The state that one more warning (or the closing total) leaves.
+  struct TState {
+    int Count = 0;
+    TPlace Reached{0, 0}; // the furthest place warned about in this pass
+    bool TotalLogged = false;
+  };
+  struct THeldWarning {
+    std::string Line; // empty: counted, not logged
+    TState After;
+  };
+
+  // Logs line now, or holds it.
+  void Emit(std::string line);
+
   std::string FFileName;
-  int FCount = 0;
-  TPlace FReached{0, 0}; // the furthest place warned about in this pass
+  TState FState;         // with the held warnings
+  TState FShown;         // without them
   TPlace FCounted{0, 0}; // places up to here were counted by an earlier pass
-  bool FTotalLogged = false;
+  bool FHolding = false;
+  std::vector<THeldWarning> FHeld;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 char* TTripleTable::Reserve(size_t size) {
   if (FBlock < FBlocks.size() && FBlocks[FBlock].Size - FUsed >= size)
@@ -77,4 +78,14 @@ std::string_view TTripleTable::Value(size_t index, size_t column) const {
   for (size_t c = 0; c < column; ++c)
     text += place.Lengths[c];
   return {text, place.Lengths[column]};
+}
+
+void TTripleTable::Swap(TTripleTable& other) {
+  std::swap(FRows, other.FRows);
+  std::swap(FBlocks, other.FBlocks);
+  std::swap(FBlock, other.FBlock);
+  std::swap(FUsed, other.FUsed);
+  const uint64_t version = std::max(FVersion, other.FVersion) + 1;
+  FVersion = version;
+  other.FVersion = version + 1;
 }

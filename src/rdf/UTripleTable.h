@@ -25,6 +25,8 @@ public:
               std::string_view graphName, std::string_view datatype);
   // Deletes every row; the blocks of ordinary size are kept for the next rows.
   void Empty();
+  // Exchanges the rows (and blocks) of the two tables; both count as changed.
+  void Swap(TTripleTable& other);
 
   size_t RowCount() const { return FRows.size(); }
   // The texts of row index, valid until the table is emptied.
