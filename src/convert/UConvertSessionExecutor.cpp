@@ -120,7 +120,7 @@ void TConvertSessionExecutor::ConvertItems() {
         FConverter->Execute();
       } catch (const std::exception& error) {
         const std::string step =
-            FConverter->CurrentStep().empty() ? error.what() : FConverter->CurrentStep();
+            FConverter->CurrentStep().empty() ? error.what() : std::string(FConverter->CurrentStep());
         char reason[512];
         std::snprintf(reason, sizeof reason, "MaybeExceptReason: %s , DataIndex: %d. ",
                       step.c_str(), FConverter->RecordCount());

@@ -29,6 +29,11 @@ std::string TDataReader::FilteredValue(int index) {
   return GetValue(index);
 }
 
+std::string_view TDataReader::FilteredValueView(int index, std::string& buffer) {
+  buffer = FilteredValue(index);
+  return buffer;
+}
+
 bool TDataReader::IsTotalEstimated() {
   return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Object.h"
 
@@ -51,6 +52,10 @@ public:
   // reading (each one reported by the source with its place and reason).
   // A run with warnings did not load its input whole.
   virtual int GetWarningCount() { return 0; }
+  // FilteredValue without a copy where the reader holds the text: a view
+  // valid until the reader moves on or buffer changes. Readers that hold
+  // no text of their own leave it in buffer.
+  virtual std::string_view FilteredValueView(int index, std::string& buffer);
 
   void SetHasHeader(bool value) { FHasHeader = value; }
 

@@ -23,7 +23,7 @@ public:
   // slot 3
   virtual void NewRecord() {}
   // slot 4: the text of the 0-based column of the current record.
-  virtual void SetValue(int /*index*/, const std::string& /*value*/) {}
+  virtual void SetValue(int /*index*/, std::string_view /*value*/) {}
   // slot 5: the current record is complete.
   virtual void Write() {}
   // slot 6: a failing Write concerns a batch of records.

@@ -29,6 +29,9 @@ public:
   std::string Desc() override { return FSource.Desc(); }
   std::string BadFileName() override { return FSource.BadFileName(); }
   int GetWarningCount() override { return FSource.GetWarningCount(); }
+  std::string_view FilteredValueView(int index, std::string& buffer) override {
+    return FSource.FilteredValueView(index, buffer);
+  }
 
   TDataReader& Source() const { return FSource; }
 

@@ -148,9 +148,9 @@ void TGridDataConverter::Next() {
 void TGridDataConverter::ConvertOneRecord() {
   FDataWriter->NewRecord();
   for (int c = 0; c < FColumnCount; ++c) {
-    std::string value;
+    std::string_view value;
     try {
-      value = FDataReader->FilteredValue(c);
+      value = FDataReader->FilteredValueView(c, FValueBuffer);
     } catch (const std::exception& error) {
       Debug("TGridDataConverter.ConvertOneRecord DataReader.FilteredValue(" + std::to_string(c) +
             ")");
@@ -205,11 +205,11 @@ void TGridDataConverter::ReportReadError(const std::exception& error) {
 }
 
 void TGridDataConverter::ReportSetValueError(const std::exception& error, int column,
-                                             const std::string& value) {
+                                             std::string_view value) {
   ++FStatus->ErrorCount;
   const std::string text = "Set Value Error, at " + FDataReader->GetPositionText() +
                            ", Col: " + std::to_string(column) + " [" +
-                           FDataReader->GetColumnName(column) + "]" + ", Value: " + value;
+                           FDataReader->GetColumnName(column) + "]" + ", Value: " + std::string(value);
   FBadFileCreator->WriteCurrentRow();
   ReportRecordError(text, error);
 }

@@ -37,7 +37,7 @@ protected:
 
 private:
   void ReportReadError(const std::exception& error);
-  void ReportSetValueError(const std::exception& error, int column, const std::string& value);
+  void ReportSetValueError(const std::exception& error, int column, std::string_view value);
   void ReportWriteError(const std::exception& error);
   // Counts, records and announces one failed record.
   void ReportRecordError(const std::string& text, const std::exception& error);
@@ -60,6 +60,8 @@ private:
   // The records written since the destination last stored its rows (the
   // most recent ones, a bounded number), and all records written this run.
   std::deque<int> FUnstoredRecords;
+  // Holds a value the reader keeps no text of its own for.
+  std::string FValueBuffer;
   int FWrittenCount = 0;
   bool FWriterPartEnded = false;
 };

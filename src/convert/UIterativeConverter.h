@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "convert/UConvertStatus.h"
 #include "platform/Object.h"
@@ -26,8 +27,9 @@ public:
   // Failed records allowed; 0 or less means no limit.
   int MaxErrors() const { return FMaxErrors; }
   void SetMaxErrors(int value) { FMaxErrors = value; }
-  // "HasNext", "ConvertOneRecord", "DoAfterConvertOneRecord" or "Next".
-  const std::string& CurrentStep() const { return FCurrentStep; }
+  // "HasNext", "ConvertOneRecord", "DoAfterConvertOneRecord" or "Next";
+  // empty before the first record.
+  std::string_view CurrentStep() const { return FCurrentStep; }
   int RecordCount() const { return FRecordCount; }
 
 protected:
@@ -67,6 +69,6 @@ private:
   bool ShouldStop();
 
   int FRecordCount = 0;
-  std::string FCurrentStep;
+  const char* FCurrentStep = ""; // set for every record: a literal, not a copy
   bool FSourceStuck = false;
 };

@@ -34,3 +34,8 @@ std::string TPartColumnDataReader::FilteredValue(int index) {
   const int column = SourceColumn(index);
   return column == -1 ? std::string() : FSource.FilteredValue(column);
 }
+
+std::string_view TPartColumnDataReader::FilteredValueView(int index, std::string& buffer) {
+  const int column = SourceColumn(index);
+  return column == -1 ? std::string_view() : FSource.FilteredValueView(column, buffer);
+}

@@ -16,6 +16,7 @@ public:
   std::string GetColumnName(int index) override;
   std::string GetValue(int index) override;
   std::string FilteredValue(int index) override;
+  std::string_view FilteredValueView(int index, std::string& buffer) override;
 
 private:
   // The source column of a shown column; -1 for none.

@@ -13,7 +13,7 @@ void TTxtWriter::BeforeWork() {
   WriteText(FLine + "\r\n");
 }
 
-void TTxtWriter::SetValue(int index, const std::string& value) {
+void TTxtWriter::SetValue(int index, std::string_view value) {
   if (!FQuoteAll && IsNumberType(ColumnType(index)))
     FLine += value;
   else
@@ -21,7 +21,7 @@ void TTxtWriter::SetValue(int index, const std::string& value) {
   AppendDelimiterAfter(index);
 }
 
-std::string TTxtWriter::QuotedValue(const std::string& value) const {
+std::string TTxtWriter::QuotedValue(std::string_view value) const {
   std::string text;
   text.reserve(value.size() + 2);
   for (const char c : value) {

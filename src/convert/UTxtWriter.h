@@ -14,7 +14,7 @@ public:
   // slot 3
   void NewRecord() override { FLine.clear(); }
   // slot 4: the value, then the delimiter unless it is the last field.
-  void SetValue(int index, const std::string& value) override;
+  void SetValue(int index, std::string_view value) override;
   // slot 5: the line and CR LF.
   void Write() override { WriteText(FLine + "\r\n"); }
 
@@ -28,7 +28,7 @@ public:
   void SetReplaceLineBreaks(bool value) { FReplaceLineBreaks = value; }
 
   // The value as written: quoted, quotes doubled, line breaks folded.
-  std::string QuotedValue(const std::string& value) const;
+  std::string QuotedValue(std::string_view value) const;
 
 private:
   void AppendDelimiterAfter(int index);

@@ -21,7 +21,7 @@ public:
   // Writes the current row.
   virtual void Execute(int rowIndex) = 0;
   // Binds one value of the current row.
-  virtual void SetValue(int rowIndex, int column, const std::string& value) = 0;
+  virtual void SetValue(int rowIndex, int column, std::string_view value) = 0;
   // The writer's statement object (not owned).
   virtual void SetDataSet(TDBQuery* dataSet) { FDataSet = dataSet; }
   // Ends the work without storing anything of it: rolls back.

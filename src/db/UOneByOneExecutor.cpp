@@ -171,7 +171,7 @@ void TOneByOneExecutor::Prepare() {
   FBroken = false;
 }
 
-void TOneByOneExecutor::SetValue(int rowIndex, int column, const std::string& value) {
+void TOneByOneExecutor::SetValue(int rowIndex, int column, std::string_view value) {
   try {
     if (column < 0 || static_cast<size_t>(column) >= FParamHandles.size())
       throw Exception("Column index " + std::to_string(column) + " has no destination column.");
@@ -184,7 +184,7 @@ void TOneByOneExecutor::SetValue(int rowIndex, int column, const std::string& va
   }
 }
 
-void TOneByOneExecutor::BindValue(int column, int rowIndex, const std::string& value) {
+void TOneByOneExecutor::BindValue(int column, int rowIndex, std::string_view value) {
   const int param = FParamHandles[static_cast<size_t>(column)];
   if (value == "null" || value == "(null)" || FSqlCreator->IsNullValueAt(column, value)) {
     FDataSet->BindNull(param);

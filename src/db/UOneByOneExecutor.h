@@ -37,7 +37,7 @@ public:
   void Execute(int rowIndex) override;
   // Raises "TOneByOneExecutor.SetValue " + column + "\r\n" + message for a
   // value that cannot be bound.
-  void SetValue(int rowIndex, int column, const std::string& value) override;
+  void SetValue(int rowIndex, int column, std::string_view value) override;
   // Also makes the helper of the statement connection's provider.
   void SetDataSet(TDBQuery* dataSet) override;
 
@@ -49,7 +49,7 @@ private:
   static TBinding BindingOf(TFieldType type);
 
   TDBConnection& Connection() const;
-  void BindValue(int column, int rowIndex, const std::string& value);
+  void BindValue(int column, int rowIndex, std::string_view value);
   void BindInteger(int column, std::string_view text);
   void BindFloat(int column, std::string_view text);
   // Keeps the text in the column's buffer, which lives until the next row.

@@ -134,15 +134,15 @@ void TSqlWriter::NewRecord() {
   FLiterals.assign(static_cast<size_t>(FSqlCreator->ColumnCount()), "null");
 }
 
-void TSqlWriter::SetValue(int index, const std::string& value) {
+void TSqlWriter::SetValue(int index, std::string_view value) {
   if (index < 0 || static_cast<size_t>(index) >= FLiterals.size())
     throw Exception("TSqlWriter.SetValue: no column " + std::to_string(index) + ".");
-  std::string literal = FSqlCreator->Literal(index, value);
+  std::string literal = FSqlCreator->Literal(index, std::string(value));
   // The number rewrite accepts any text; written bare, a text that is no
   // number would break the statement or smuggle SQL into the script.
   if (!IsSqlLiteral(literal))
     throw Exception("TSqlWriter.SetValue " + CheckedTableStruct().FieldNames[index] + "\r\n'" +
-                    value + "' gives no valid SQL literal: " + literal);
+                    std::string(value) + "' gives no valid SQL literal: " + literal);
   FLiterals[static_cast<size_t>(index)] = std::move(literal);
 }
 

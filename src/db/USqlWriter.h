@@ -25,7 +25,7 @@ public:
   // slot 3
   void NewRecord() override;
   // slot 4: the literal of the value; raises when the value cannot be one.
-  void SetValue(int index, const std::string& value) override;
+  void SetValue(int index, std::string_view value) override;
   // slot 5: the row's statement; a column that received no value is null.
   void Write() override;
   // slot 10: the file writer's columns and types, then the source's number

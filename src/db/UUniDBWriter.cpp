@@ -108,7 +108,7 @@ void TUniDBWriter::Flush() {
     FExecutor->Flush();
 }
 
-void TUniDBWriter::SetValue(int index, const std::string& value) {
+void TUniDBWriter::SetValue(int index, std::string_view value) {
   Executor().SetValue(FRowCounter, index, value);
 }
 

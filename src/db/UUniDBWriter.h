@@ -22,7 +22,7 @@ public:
   // slot 2: commits and frees the executor.
   void AfterWork() override;
   // slot 4
-  void SetValue(int index, const std::string& value) override;
+  void SetValue(int index, std::string_view value) override;
   // slot 5
   void Write() override;
   // slot 6: rows go in batches unless the insert mode is "one_by_one".

@@ -1,7 +1,6 @@
 // UTF-8 and Windows-1252 conversions.
 #include "platform/Charset.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -93,7 +92,9 @@ size_t CountCharacterStarts(std::string_view text) {
   for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t)) {
     uint64_t word = 0;
     std::memcpy(&word, text.data() + pos, sizeof word);
-    continuations += static_cast<size_t>(std::popcount((word >> 7) & ~(word >> 6) & kLowBits));
+    // One bit per continuation byte, at the bottom of its byte; the
+    // multiplication adds the eight bytes up in the top one.
+    continuations += static_cast<size_t>((((word >> 7) & ~(word >> 6) & kLowBits) * kLowBits) >> 56);
   }
   for (; pos < text.size(); ++pos)
     continuations += (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80;

@@ -32,6 +32,14 @@ std::string TFileReader::GetColumnName(int index) {
 }
 
 std::string TFileReader::GetValue(int index) {
+  return std::string(ValueView(index));
+}
+
+std::string_view TFileReader::FilteredValueView(int index, std::string& /*buffer*/) {
+  return ValueView(index);
+}
+
+std::string_view TFileReader::ValueView(int index) {
   if (AddFileNameColumn && index == static_cast<int>(FFieldNames.size()))
     return FileNameColumnWithoutExt ? FStemColumnValue : FNameColumnValue;
   return GetRawValue(index);

@@ -16,6 +16,7 @@ public:
   int GetColumnCount() override;
   std::string GetColumnName(int index) override;
   std::string GetValue(int index) override;
+  std::string_view FilteredValueView(int index, std::string& buffer) override;
   // "From File: " + the file name.
   std::string Desc() override { return "From File: " + FFileName; }
   // The file name with "_bad.txt" (or "_bad.csv" for .txt, .xls, .xlsx
@@ -26,8 +27,9 @@ public:
   virtual bool WantsPreview() { return true; }
   // slot 20
   virtual bool WantsLineCount() { return true; }
-  // slot 21: the value of a column of the file itself.
-  virtual std::string GetRawValue(int index) = 0;
+  // slot 21: the value of a column of the file itself, valid until the
+  // reader moves on.
+  virtual std::string_view GetRawValue(int index) = 0;
 
   // Describes the file in the debug log once per process.
   void LogFileInfo();
@@ -43,6 +45,9 @@ protected:
   std::vector<std::string> FFieldNames;
 
 private:
+  // GetValue's text, without a copy.
+  std::string_view ValueView(int index);
+
   // The FileName column's value with and without the extension, worked out
   // once per file rather than per row.
   std::string FNameColumnValue;

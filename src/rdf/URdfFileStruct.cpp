@@ -75,7 +75,8 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
 void TRdfFileStruct::SetDataMode(const std::string& mode) {
   StopReadAhead();
   FDataMode = mode;
-  if (IsRelationalMode(mode)) {
+  FRelational = IsRelationalMode(mode);
+  if (FRelational) {
     // A large file is read whole, so that every subject has its row.
     if (!FSmallFile)
       LoadWholeFile();
@@ -168,7 +169,7 @@ void TRdfFileStruct::BuildDisplayNames() {
 }
 
 bool TRdfFileStruct::IsStreamed() const {
-  return !IsRelationalMode(FDataMode) && !FSmallFile;
+  return !FRelational && !FSmallFile;
 }
 
 int TRdfFileStruct::GetRowCount() {
@@ -288,8 +289,8 @@ void TRdfFileStruct::ReadCurrentRow(std::vector<std::string>& values) const {
     values.emplace_back(FStrategy->Field(i));
 }
 
-std::string TRdfFileStruct::CurrentValue(int index) const {
+std::string_view TRdfFileStruct::CurrentValue(int index) const {
   if (!FStrategy || index < 0 || index >= FStrategy->FieldCount())
     return {};
-  return std::string(FStrategy->Field(index));
+  return FStrategy->Field(index);
 }

@@ -60,8 +60,9 @@ public:
   // The next output row; crosses into the next batch when one is used up.
   void NextRow();
   void ReadCurrentRow(std::vector<std::string>& values) const;
-  // One value of the current row; empty past the end of the row or the rows.
-  std::string CurrentValue(int index) const;
+  // One value of the current row, valid until the rows move on; empty past
+  // the end of the row or the rows.
+  std::string_view CurrentValue(int index) const;
 
   const std::string& DataMode() const { return FDataMode; }
   const std::string& TypeFilter() const { return FTypeFilter; }
@@ -106,6 +107,7 @@ private:
 
   std::string FFileName;
   std::string FDataMode = "S-P-O";
+  bool FRelational = false; // the data mode is "Relational": asked for every row
   std::string FTypeFilter;
   std::unique_ptr<TTripleStore> FBatchStore;
   std::unique_ptr<TTripleStore> FWholeStore;

@@ -61,8 +61,8 @@ int TRdfReader::GetWarningCount() {
   return FFileStruct ? FFileStruct->WarningCount() : 0;
 }
 
-std::string TRdfReader::GetRawValue(int index) {
-  // Read from the row where it stands rather than copied for every row
-  // beforehand: a large literal is then held once less while it is written.
-  return FFileStruct ? FFileStruct->CurrentValue(index) : std::string();
+std::string_view TRdfReader::GetRawValue(int index) {
+  // Read from the row where it stands, not copied: a large literal is held
+  // once only while it is written.
+  return FFileStruct ? FFileStruct->CurrentValue(index) : std::string_view();
 }

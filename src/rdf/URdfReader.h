@@ -24,7 +24,7 @@ public:
   void Next() override;
   int GetTotalRows() override { return FRowCount; }
   bool IsTotalEstimated() override;
-  std::string GetRawValue(int index) override;
+  std::string_view GetRawValue(int index) override;
   // The warnings of the file read (see TRdfFileStruct::WarningCount).
   int GetWarningCount() override;
 

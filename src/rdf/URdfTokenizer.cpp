@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -23,7 +22,8 @@ bool HasByte(uint64_t word, char b) {
 
 // The UTF-8 continuation bytes (10xxxxxx) among the eight of word.
 size_t ContinuationBytes(uint64_t word) {
-  return static_cast<size_t>(std::popcount((word >> 7) & ~(word >> 6) & kLowBits));
+  // One bit per continuation byte, added up in the top byte.
+  return static_cast<size_t>((((word >> 7) & ~(word >> 6) & kLowBits) * kLowBits) >> 56);
 }
 
 bool IsBlank(char c) {

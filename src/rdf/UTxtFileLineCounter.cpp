@@ -2,7 +2,6 @@
 #include "rdf/UTxtFileLineCounter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -39,7 +38,8 @@ int64_t CountLineFeeds(const char* data, size_t size) {
     // A line feed becomes a zero byte; exactly the zero bytes keep their
     // top bit clear in (x & 0x7F..) + 0x7F.. | x.
     const uint64_t x = word ^ (kLowBits * '\n');
-    count += std::popcount(~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits);
+    const uint64_t feeds = ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+    count += static_cast<int64_t>(((feeds >> 7) * kLowBits) >> 56);
   }
   for (; i < size; ++i)
     count += data[i] == '\n';

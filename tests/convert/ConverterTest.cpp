@@ -33,10 +33,10 @@ public:
     calls.push_back("NewRecord");
     current.clear();
   }
-  void SetValue(int, const std::string& value) override {
+  void SetValue(int, std::string_view value) override {
     if (value == failValue)
-      throw Exception("bad value " + value);
-    current.push_back(value);
+      throw Exception("bad value " + std::string(value));
+    current.emplace_back(value);
   }
   void Write() override {
     calls.push_back("Write");

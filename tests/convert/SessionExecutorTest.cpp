@@ -31,7 +31,7 @@ public:
   void BeforeWork() override { ++opened; }
   void AfterWork() override { ++closed; }
   void NewRecord() override { FCurrent.clear(); }
-  void SetValue(int, const std::string& value) override { FCurrent.push_back(value); }
+  void SetValue(int, std::string_view value) override { FCurrent.emplace_back(value); }
   void Write() override { records.push_back(FCurrent); }
   std::string Desc() override { return "To Memory"; }
 
