@@ -14,7 +14,7 @@
 namespace {
 
 // Even, so that UTF-16 units never straddle two reads.
-constexpr size_t kChunkSize = 4 << 20;
+constexpr size_t kChunkSize = 256 << 10;
 
 int64_t CountUnits(const char* data, size_t size, uint16_t unit) {
   int64_t count = 0;

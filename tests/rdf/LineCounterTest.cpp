@@ -35,8 +35,11 @@ TEST(TxtFileLineCounter, CountsLineFeedsAndAnUnfinishedLastLine) {
 
 TEST(TxtFileLineCounter, ALastLineWithoutBreakCountsAcrossReadSizes) {
   TempFolder folder;
-  const std::string exact(4 << 20, 'x'); // one whole read, no line feed at all
-  EXPECT_EQ(TTxtFileLineCounter::CountLines(folder.WriteFile("big.txt", exact)), 1);
+  // Whole reads of 256 KiB and one byte more, without a line feed at all.
+  for (const size_t size : {size_t{256} << 10, (size_t{256} << 10) + 1, size_t{4} << 20})
+    EXPECT_EQ(TTxtFileLineCounter::CountLines(folder.WriteFile("big.txt", std::string(size, 'x'))),
+              1)
+        << size;
 }
 
 TEST(TxtFileLineCounter, CountsEveryLineFeedWhateverBytesSurroundIt) {
