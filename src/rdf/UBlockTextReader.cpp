@@ -112,22 +112,36 @@ void TBlockTextReader::Restart() {
 }
 
 void TBlockTextReader::ClearBlock() {
-  FBlockText.clear();
-  FLines.clear();
-  FLineIndex = 0;
+  // The text stays allocated (and sized) for the next block.
+  FNextLine = 0;
+  FLinesEnd = 0;
 }
 
 bool TBlockTextReader::HasNextLine() const {
-  return FLineIndex < FLines.size() || FPosition < FFileSize;
+  return FNextLine < FLinesEnd || FPosition < FFileSize;
 }
 
 void TBlockTextReader::ReadNextLine() {
   // A block may hold no complete line (one line longer than a block).
-  while (FLineIndex >= FLines.size() && FPosition < FFileSize)
+  while (FNextLine >= FLinesEnd && FPosition < FFileSize)
     LoadBlock();
-  if (FLineIndex < FLines.size()) {
-    const auto [offset, length] = FLines[FLineIndex++];
-    SetCurrentLine(offset, length);
+  if (FNextLine < FLinesEnd) {
+    // The line ends at the next line break, or with the block's text.
+    const char* const text = FBlockText.data();
+    const size_t offset = FNextLine;
+    size_t end = FLinesEnd;
+    if (!FBlockHasCarriageReturn) {
+      if (const void* feed = std::memchr(text + offset, '\n', FLinesEnd - offset))
+        end = static_cast<size_t>(static_cast<const char*>(feed) - text);
+    } else {
+      end = offset;
+      while (end < FLinesEnd && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    }
+    FNextLine = end;
+    if (end < FLinesEnd)
+      FNextLine += text[end] == '\r' && end + 1 < FLinesEnd && text[end + 1] == '\n' ? 2 : 1;
+    SetCurrentLine(offset, end - offset);
   } else {
     FCurrentLine.clear();
     FLineBreak = {};
@@ -153,8 +167,8 @@ void TBlockTextReader::SetCurrentLine(size_t offset, size_t length) {
     FCurrentLine.swap(FBlockText);
     FCurrentLine.resize(length);
     FBlockText.swap(rest);
-    for (size_t i = FLineIndex; i < FLines.size(); ++i)
-      FLines[i].first -= length;
+    FNextLine -= length;
+    FLinesEnd -= length;
   } else {
     FCurrentLine.assign(FBlockText, offset, length);
   }
@@ -198,15 +212,18 @@ int64_t TBlockTextReader::BlockEnd(int64_t position) {
 }
 
 void TBlockTextReader::ReadBytes(int64_t from, int64_t to, std::string& bytes) {
-  const auto length = static_cast<size_t>(to - from);
+  bytes.resize(static_cast<size_t>(to - from));
+  ReadBytes(from, bytes.data(), bytes.size());
+}
+
+void TBlockTextReader::ReadBytes(int64_t from, char* bytes, size_t length) {
   if (FInMemory) {
-    bytes.assign(FMemory, static_cast<size_t>(from), length);
+    FMemory.copy(bytes, length, static_cast<size_t>(from));
     return;
   }
-  bytes.resize(length);
   size_t done = 0;
   while (done < length) {
-    const ssize_t n = ::pread(FFile, bytes.data() + done, length - done,
+    const ssize_t n = ::pread(FFile, bytes + done, length - done,
                               static_cast<off_t>(from + static_cast<int64_t>(done)));
     if (n < 0 && errno == EINTR)
       continue;
@@ -236,44 +253,60 @@ void TBlockTextReader::ReleaseText() {
   FCarry.clear();
   for (std::string* text : {&FBlockText, &FCurrentLine, &FByteBuffer})
     std::string().swap(*text);
-  FLines.shrink_to_fit();
 }
 
 void TBlockTextReader::LoadBlock() {
   const int64_t end = BlockEnd(FPosition);
-  ReadBytes(FPosition, end, FByteBuffer);
+  const int64_t from = FPosition;
   FPosition = end;
   const bool last = FPosition >= FFileSize;
-
   ClearBlock();
-  // UTF-8 and 8-bit text stay as read; the buffers are handed back and
-  // forth from block to block rather than allocated anew.
-  std::string decoded;
-  if (FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE)
-    AppendDecoded(FByteBuffer, decoded);
-  else
-    decoded.swap(FByteBuffer);
-  if (!last && decoded.find_first_of("\r\n") == std::string::npos) {
-    // The middle of a long line: kept until the line ends.
-    FCarry.push_back(std::move(decoded));
-    return;
-  }
-  size_t joined = decoded.size();
+
+  // The block's text is the line carried over from the blocks before,
+  // then the text read now.
+  size_t carried = 0;
   for (const std::string& part : FCarry)
-    joined += part.size();
-  FBlockText.reserve(joined);
-  for (std::string& part : FCarry) {
-    FBlockText += part;
-    std::string().swap(part); // freed as it is copied: the line is held once
-  }
-  FCarry.clear();
-  if (FBlockText.empty())
-    FBlockText.swap(decoded);
-  else
+    carried += part.size();
+  const bool utf16 = FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE;
+  if (!utf16 && carried < static_cast<size_t>(FBlockSize)) {
+    // The usual case: the end of a line from the last block, then the new
+    // bytes read straight into place after it (into the text's memory of
+    // the last block: nothing is allocated or cleared).
+    FBlockText.resize(carried + static_cast<size_t>(end - from));
+    char* place = FBlockText.data();
+    for (const std::string& part : FCarry)
+      place += part.copy(place, part.size());
+    FCarry.clear();
+    ReadBytes(from, place, FBlockText.size() - carried);
+    if (!last && FBlockText.find_first_of("\r\n", carried) == std::string::npos) {
+      // The start of a long line: kept until the line ends.
+      FCarry.push_back(std::exchange(FBlockText, std::string()));
+      return;
+    }
+  } else {
+    ReadBytes(from, end, FByteBuffer);
+    std::string decoded;
+    if (utf16)
+      AppendDecoded(FByteBuffer, decoded);
+    else
+      decoded.swap(FByteBuffer);
+    if (!last && decoded.find_first_of("\r\n") == std::string::npos) {
+      // The middle of a long line: kept until the line ends.
+      FCarry.push_back(std::move(decoded));
+      return;
+    }
+    FBlockText.clear();
+    FBlockText.reserve(carried + decoded.size());
+    for (std::string& part : FCarry) {
+      FBlockText += part;
+      std::string().swap(part); // freed as it is copied: the line is held once
+    }
+    FCarry.clear();
     FBlockText += decoded;
-  FByteBuffer.swap(decoded);
-  FBlockIsUtf8 = FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE ||
-                 platform::IsValidUtf8(FBlockText);
+  }
+  // Decoded UTF-16 is UTF-8; other text is checked line by line as it is
+  // handed out (checked here, the whole block would hold its reader up).
+  FBlockIsUtf8 = FDecoder == TDecoder::Utf16LE || FDecoder == TDecoder::Utf16BE;
 
   if (FFirstBlock) {
     FFirstBlock = false;
@@ -295,36 +328,10 @@ void TBlockTextReader::LoadBlock() {
     const size_t lastBreak =
         searchEnd == 0 ? std::string::npos : FBlockText.find_last_of("\r\n", searchEnd - 1);
     complete = lastBreak == std::string::npos ? 0 : lastBreak + 1;
-    if (complete == 0)
-      FCarry.push_back(std::exchange(FBlockText, std::string()));
-    else
-      FCarry.emplace_back(FBlockText, complete, std::string::npos);
+    FCarry.emplace_back(FBlockText, complete, std::string::npos);
   }
-
-  SplitLines(complete);
-}
-
-void TBlockTextReader::SplitLines(size_t complete) {
-  const char* const text = FBlockText.data();
-  size_t start = 0;
-  if (!std::memchr(text, '\r', complete)) {
-    // Only line feeds, as nearly every file has it: found at memchr's pace.
-    while (const void* found = std::memchr(text + start, '\n', complete - start)) {
-      const auto i = static_cast<size_t>(static_cast<const char*>(found) - text);
-      FLines.emplace_back(start, i - start);
-      start = i + 1;
-    }
-  } else {
-    for (size_t i = 0; i < complete; ++i) {
-      const char c = text[i];
-      if (c != '\r' && c != '\n')
-        continue;
-      FLines.emplace_back(start, i - start);
-      if (c == '\r' && i + 1 < complete && text[i + 1] == '\n')
-        ++i;
-      start = i + 1;
-    }
-  }
-  if (start < complete)
-    FLines.emplace_back(start, complete - start);
+  // Lines are cut out one by one as they are read, each at memchr's pace
+  // when the block has line feeds only (as nearly every file has).
+  FLinesEnd = complete;
+  FBlockHasCarriageReturn = std::memchr(FBlockText.data(), '\r', complete) != nullptr;
 }

@@ -74,14 +74,13 @@ private:
 
   void CloseFile();
   void ClearBlock();
-  // Reads the next block and splits it into lines.
+  // Reads the next block; its lines are cut out as they are read.
   void LoadBlock();
-  // The lines of the block's first complete bytes.
-  void SplitLines(size_t complete);
   // The end of a block that starts at position: at most kBlockSize on, and
   // never inside a character.
   int64_t BlockEnd(int64_t position);
   void ReadBytes(int64_t from, int64_t to, std::string& bytes);
+  void ReadBytes(int64_t from, char* bytes, size_t length);
   void AppendDecoded(std::string_view bytes, std::string& text) const;
   // Hands out the line at offset and length of the block.
   void SetCurrentLine(size_t offset, size_t length);
@@ -102,12 +101,14 @@ private:
   TDecoder FDecoder = TDecoder::Ansi;
   std::string FByteOrderMark;
   std::string FByteBuffer;
-  // The current block's text and its lines as (offset, length). UTF-8 and
-  // 8-bit text stay bytes until a line is handed out.
+  // The current block's text: its lines are those before FLinesEnd, the
+  // next one starts at FNextLine. UTF-8 and 8-bit text stay bytes until a
+  // line is handed out.
   std::string FBlockText;
-  bool FBlockIsUtf8 = true;
-  std::vector<std::pair<size_t, size_t>> FLines;
-  size_t FLineIndex = 0;
+  bool FBlockIsUtf8 = true; // decoded from UTF-16; other text is checked line by line
+  bool FBlockHasCarriageReturn = false;
+  size_t FNextLine = 0;
+  size_t FLinesEnd = 0;
   // Text after the block's last line break: the start of a line that
   // continues in the next block; the blocks of a line longer than a block
   // as they were read, joined once the line ends (joined as they come, a

@@ -141,22 +141,27 @@ TEST(BlockTextReader, AMissingFileFailsToOpen) {
 // (inside a character, between CR and LF, inside a surrogate pair), the
 // lines come out as if the file were read whole.
 TEST(BlockTextReader, EveryBlockBoundaryKeepsLinesWhole) {
-  const std::string text = "\xC3\xA9t\xC3\xA9\r\n"
-                           "\xE4\xB8\xAD\xF0\x9F\x98\x80\xF0\x9F\x98\x80 long line with words\r"
-                           "\n\nx\ry\n"
-                           "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n"
-                           "end";
-  const Lines expected = platform::SplitLines(text);
+  const std::string mixed = "\xC3\xA9t\xC3\xA9\r\n"
+                            "\xE4\xB8\xAD\xF0\x9F\x98\x80\xF0\x9F\x98\x80 long line with words\r"
+                            "\n\nx\ry\n"
+                            "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n"
+                            "end";
+  // Line feeds only: the lines are found another way.
+  const std::string feeds = "\xC3\xA9t\xC3\xA9\n\n"
+                            "a line longer than several of the blocks below\nx\n\xF0\x9F\x98\x80\n";
   TempFolder folder;
-  const std::string files[][2] = {
-      {folder.WriteFile("utf8.txt", text), "UTF-8"},
-      {folder.WriteFile("bom8.txt", "\xEF\xBB\xBF" + text), ""},
-      {folder.WriteFile("le.txt", "\xFF\xFE" + platform::Utf8ToUtf16(text, false)), ""},
-      {folder.WriteFile("be.txt", "\xFE\xFF" + platform::Utf8ToUtf16(text, true)), ""},
-  };
-  for (int64_t block = 4; block <= 24; ++block)
-    for (const auto& [file, encoding] : files)
-      EXPECT_EQ(ReadAll(file, encoding, block), expected) << file << " block " << block;
+  for (const std::string& text : {mixed, feeds}) {
+    const Lines expected = platform::SplitLines(text);
+    const std::string files[][2] = {
+        {folder.WriteFile("utf8.txt", text), "UTF-8"},
+        {folder.WriteFile("bom8.txt", "\xEF\xBB\xBF" + text), ""},
+        {folder.WriteFile("le.txt", "\xFF\xFE" + platform::Utf8ToUtf16(text, false)), ""},
+        {folder.WriteFile("be.txt", "\xFE\xFF" + platform::Utf8ToUtf16(text, true)), ""},
+    };
+    for (int64_t block = 4; block <= 24; ++block)
+      for (const auto& [file, encoding] : files)
+        EXPECT_EQ(ReadAll(file, encoding, block), expected) << file << " block " << block;
+  }
 }
 
 // The real block size: a line across the 4 MiB boundary arrives whole.
