@@ -1,5 +1,7 @@
-// Reads a text file line by line in blocks of 4 MiB, so that files far
-// larger than memory allows for their text can be read. Files under 16 MiB
+// Reads a text file line by line in blocks of 256 KiB, so that files far
+// larger than memory allows for their text can be read (a block this small
+// is read in a fraction of a millisecond: whoever waits for the next line
+// never waits long). Files under 16 MiB
 // are loaded whole at Open; larger ones are read block by block, and only
 // the current block and the unfinished line at its end stay in memory (a
 // streamed conversion then needs the same memory for any file size).
@@ -24,7 +26,7 @@
 
 class TBlockTextReader {
 public:
-  static constexpr int64_t kBlockSize = 4'194'304;
+  static constexpr int64_t kBlockSize = 262'144;
   static constexpr int64_t kWholeFileLimit = 16'777'216;
 
   // blockSize: bytes read at a time (tests use tiny blocks to reach every

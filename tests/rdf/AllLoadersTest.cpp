@@ -68,7 +68,7 @@ TEST(AllLoaders, KeepALiteralWhole) {
   }
 }
 
-// A literal larger than a block of the reader (4 MiB) between two short
+// A literal larger than a block of the reader (256 KiB) between two short
 // statements: the large line is handed on rather than copied and let go
 // once read, and neither it nor the statements around it lose a character.
 TEST(AllLoaders, KeepALiteralOfMegabytesWholeBetweenOtherStatements) {

@@ -164,8 +164,8 @@ TEST(BlockTextReader, EveryBlockBoundaryKeepsLinesWhole) {
   }
 }
 
-// The real block size: a line across the 4 MiB boundary arrives whole.
-TEST(BlockTextReader, ALineStraddlingTheFourMiBBoundaryArrivesWhole) {
+// The real block size: a line across the boundary of two blocks arrives whole.
+TEST(BlockTextReader, ALineStraddlingTheBlockBoundaryArrivesWhole) {
   const auto block = static_cast<size_t>(TBlockTextReader::kBlockSize);
   const std::string filler(999, 'x');
   std::string text;
