@@ -164,14 +164,17 @@ int TDBQuery::FieldCount() const {
   return FStatement ? sqlite3_column_count(FStatement) : 0;
 }
 
+std::string TDBQuery::ColumnText(const char* (*read)(sqlite3_stmt*, int), int index) const {
+  const char* text = FStatement ? read(FStatement, index) : nullptr;
+  return text ? text : "";
+}
+
 std::string TDBQuery::FieldName(int index) const {
-  const char* name = FStatement ? sqlite3_column_name(FStatement, index) : nullptr;
-  return name ? name : "";
+  return ColumnText(&sqlite3_column_name, index);
 }
 
 std::string TDBQuery::FieldDeclType(int index) const {
-  const char* type = FStatement ? sqlite3_column_decltype(FStatement, index) : nullptr;
-  return type ? type : "";
+  return ColumnText(&sqlite3_column_decltype, index);
 }
 
 int TDBQuery::FieldIndex(const std::string& name) const {
@@ -225,11 +228,9 @@ TFieldValue TDBQuery::FieldValue(int index) const {
 }
 
 std::string TDBQuery::FieldTableName(int index) const {
-  const char* name = FStatement ? sqlite3_column_table_name(FStatement, index) : nullptr;
-  return name ? name : "";
+  return ColumnText(&sqlite3_column_table_name, index);
 }
 
 std::string TDBQuery::FieldOriginName(int index) const {
-  const char* name = FStatement ? sqlite3_column_origin_name(FStatement, index) : nullptr;
-  return name ? name : "";
+  return ColumnText(&sqlite3_column_origin_name, index);
 }

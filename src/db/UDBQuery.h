@@ -74,6 +74,9 @@ public:
 
 private:
   sqlite3_stmt* Statement();
+  // What read tells of a column of the prepared statement; empty when it
+  // tells nothing (or nothing is prepared).
+  std::string ColumnText(const char* (*read)(sqlite3_stmt*, int), int index) const;
   void Step();
   [[noreturn]] void RaiseBind() const;
 

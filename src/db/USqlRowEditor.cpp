@@ -94,7 +94,7 @@ void TSqlRowEditor::Update(const std::vector<TFieldValue>& original,
   std::string set;
   std::vector<size_t> changed;
   for (size_t i = 0; i < FColumns.size(); ++i)
-    if (!(values[i] == original[i])) {
+    if (values[i] != original[i]) {
       changed.push_back(i);
       set += (set.empty() ? "" : ", ") + Quoted(FColumns[i]) + " = ?" +
              std::to_string(changed.size());

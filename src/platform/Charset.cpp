@@ -2,7 +2,8 @@
 #include "platform/Charset.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "platform/ByteWords.h"
 
 namespace platform {
 namespace {
@@ -84,18 +85,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 size_t CountCharacterStarts(std::string_view text) {
-  // Eight bytes at a time: a continuation byte has its top bit set and the
-  // next one clear.
-  constexpr uint64_t kLowBits = 0x0101010101010101u;
   size_t continuations = 0;
   size_t pos = 0;
-  for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    std::memcpy(&word, text.data() + pos, sizeof word);
-    // One bit per continuation byte, at the bottom of its byte; the
-    // multiplication adds the eight bytes up in the top one.
-    continuations += static_cast<size_t>((((word >> 7) & ~(word >> 6) & kLowBits) * kLowBits) >> 56);
-  }
+  for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t))
+    continuations += CountContinuationBytes(LoadWord(text.data() + pos));
   for (; pos < text.size(); ++pos)
     continuations += (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80;
   return text.size() - continuations;
@@ -105,13 +98,9 @@ size_t FirstInvalidUtf8(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size()) {
     // Text is mostly ASCII: eight bytes without a high bit are passed at once.
-    if (text.size() - pos >= sizeof(uint64_t)) {
-      uint64_t word = 0;
-      std::memcpy(&word, text.data() + pos, sizeof word);
-      if ((word & 0x8080808080808080u) == 0) {
-        pos += sizeof word;
-        continue;
-      }
+    if (text.size() - pos >= sizeof(uint64_t) && (LoadWord(text.data() + pos) & kHighBits) == 0) {
+      pos += sizeof(uint64_t);
+      continue;
     }
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       ++pos;

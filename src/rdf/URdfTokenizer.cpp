@@ -5,26 +5,12 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 
+#include "platform/ByteWords.h"
 #include "platform/Charset.h"
 #include "platform/Text.h"
 
 namespace {
-
-constexpr uint64_t kLowBits = 0x0101010101010101u;
-
-// Whether one of the eight bytes of word is b.
-bool HasByte(uint64_t word, char b) {
-  const uint64_t x = word ^ (kLowBits * static_cast<unsigned char>(b));
-  return ((x - kLowBits) & ~x & (kLowBits << 7)) != 0;
-}
-
-// The UTF-8 continuation bytes (10xxxxxx) among the eight of word.
-size_t ContinuationBytes(uint64_t word) {
-  // One bit per continuation byte, added up in the top byte.
-  return static_cast<size_t>((((word >> 7) & ~(word >> 6) & kLowBits) * kLowBits) >> 56);
-}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -233,13 +219,12 @@ void TRdfTokenizer::CountTo(size_t offset) {
   // Eight bytes at a time while they hold no line break (nearly always):
   // then only their characters count.
   for (; i + sizeof(uint64_t) <= offset; i += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    std::memcpy(&word, text + i, sizeof word);
-    if (HasByte(word, '\n') || HasByte(word, '\r')) {
+    const uint64_t word = platform::LoadWord(text + i);
+    if (platform::CountByte(word, '\n') + platform::CountByte(word, '\r') > 0) {
       for (size_t k = i; k < i + sizeof(uint64_t); ++k)
         countByte(k);
     } else {
-      FColumn += static_cast<int>(sizeof(uint64_t) - ContinuationBytes(word));
+      FColumn += static_cast<int>(sizeof(uint64_t) - platform::CountContinuationBytes(word));
     }
   }
   for (; i < offset; ++i)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/ByteWords.h"
 #include "rdf/UCharsetUtil.h"
 
 namespace {
@@ -28,19 +29,10 @@ int64_t CountUnits(const char* data, size_t size, uint16_t unit) {
 
 // The line feeds among size bytes, eight at a time.
 int64_t CountLineFeeds(const char* data, size_t size) {
-  constexpr uint64_t kLowBits = 0x0101010101010101u;
-  constexpr uint64_t kHighBits = kLowBits << 7;
   int64_t count = 0;
   size_t i = 0;
-  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    std::memcpy(&word, data + i, sizeof word);
-    // A line feed becomes a zero byte; exactly the zero bytes keep their
-    // top bit clear in (x & 0x7F..) + 0x7F.. | x.
-    const uint64_t x = word ^ (kLowBits * '\n');
-    const uint64_t feeds = ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
-    count += static_cast<int64_t>(((feeds >> 7) * kLowBits) >> 56);
-  }
+  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t))
+    count += static_cast<int64_t>(platform::CountByte(platform::LoadWord(data + i), '\n'));
   for (; i < size; ++i)
     count += data[i] == '\n';
   return count;

@@ -175,9 +175,9 @@ void TDBObjectView::Refresh() {
         if (list.folder == 0)
           item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
       }
-      FTree.topLevelItem(0)->setExpanded(true);
       folder->setExpanded(true);
     }
+    FTree.topLevelItem(0)->setExpanded(true);
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
     platform::CurrentUserInterface().ShowError(error.what());
@@ -209,6 +209,7 @@ void TDBObjectView::FillTable(QTreeWidgetItem& item) {
           &item, {QString::fromStdString(index + "  (" + info->IndexKinds.Value(index) + ": " +
                                          columns + ")")});
       child->setIcon(0, Icon("index"));
+      child->setToolTip(0, child->text(0));
     }
   } catch (const std::exception& error) {
     platform::CurrentUserInterface().ShowError(error.what());

@@ -9,12 +9,7 @@
 
 namespace {
 
-// Both case-sensitive; "[\d|\w]" also takes "|", as it always has.
-const std::regex& DefinePattern() {
-  static const std::regex pattern("DEFINE.*");
-  return pattern;
-}
-
+// Case-sensitive; "[\d|\w]" also takes "|", as it always has.
 const std::regex& ReferencePattern() {
   static const std::regex pattern(R"(&&([\d|\w]+))");
   return pattern;
@@ -57,10 +52,11 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 void TDefinedValuesParser::ReadDefines(const std::string& script) {
   FValues.Clear();
   for (const std::string& line : platform::SplitLines(script)) {
-    std::smatch match;
-    if (!std::regex_search(line, match, DefinePattern()))
+    // A define runs from "DEFINE" (in capitals) to the end of its line.
+    const size_t at = line.find("DEFINE");
+    if (at == std::string::npos)
       continue;
-    std::string define = match.str();
+    std::string define = line.substr(at);
     ReplaceAll(define, " =", "=");
     ReplaceAll(define, "= ", "=");
     const std::vector<std::string> words = SplitWords(define);

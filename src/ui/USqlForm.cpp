@@ -371,19 +371,18 @@ std::string TSqlForm::AskValue(const std::string& name) {
 void TSqlForm::SetInfo(const QString& text, bool error) {
   FInfoLines = text.isEmpty() ? QStringList() : text.split('\n');
   FInfoError = error;
-  FInfo->setPlainText(FInfoLines.join('\n'));
-  FInfo->setStyleSheet(error ? "QPlainTextEdit { color: #c00000; }" : "");
+  ShowInfoLines();
 }
 
 void TSqlForm::AppendInfo(const QString& line, bool error) {
-  QStringList lines = FInfoLines;
-  lines << line;
-  SetInfo(lines.join('\n'), error || FInfoError);
-  // A last empty line survives the split only as a line of its own.
-  if (line.isEmpty() && FInfoLines.size() < lines.size()) {
-    FInfoLines = lines;
-    FInfo->setPlainText(FInfoLines.join('\n'));
-  }
+  FInfoLines << line;
+  FInfoError = FInfoError || error;
+  ShowInfoLines();
+}
+
+void TSqlForm::ShowInfoLines() {
+  FInfo->setPlainText(FInfoLines.join('\n'));
+  FInfo->setStyleSheet(FInfoError ? "QPlainTextEdit { color: #c00000; }" : "");
 }
 
 QString TSqlForm::InfoText() const {
@@ -421,7 +420,7 @@ void TSqlForm::RunSql() {
   // The running line goes; what the statements said stays.
   if (!FInfoLines.isEmpty())
     FInfoLines.removeFirst();
-  FInfo->setPlainText(FInfoLines.join('\n'));
+  ShowInfoLines();
   if (FModel->IsOpen()) {
     ShowGrid();
     FGrid->resizeColumnsToContents();
@@ -438,8 +437,8 @@ void TSqlForm::RunSql() {
   } else {
     FElapsedMs = static_cast<double>(timer.elapsed());
     ShowInfo();
-    AppendInfo(QString::number(FAffected) + " Affected", FInfoError);
-    AppendInfo(Seconds(FElapsedMs) + " seconds. ", FInfoError);
+    AppendInfo(QString::number(FAffected) + " Affected", false);
+    AppendInfo(Seconds(FElapsedMs) + " seconds. ", false);
   }
 }
 
@@ -451,7 +450,8 @@ void TSqlForm::Execute() {
                            .toStdString();
   TLog::Global().Debug(script);
   FEditor->setCursor(Qt::WaitCursor);
-  SetInfo(FInfoLines.join('\n'), false);
+  FInfoError = false;
+  ShowInfoLines();
   ShowInfo();
   FParser.ReadDefines(script);
   FParser.ReplaceDefines(script);

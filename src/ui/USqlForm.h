@@ -81,9 +81,11 @@ private:
   long long CountRecords() const;
   void ShowGrid();
   void ShowInfo();
-  // The info panel's text, line by line.
+  // The info panel's text, line by line; an error line turns it all red.
   void SetInfo(const QString& text, bool error);
   void AppendInfo(const QString& line, bool error);
+  // The info lines into the panel, red after an error.
+  void ShowInfoLines();
   void ShowValue(const QModelIndex& index);
   // Commands.
   void OpenSqlFileCommand();

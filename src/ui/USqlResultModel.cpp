@@ -76,7 +76,6 @@ std::vector<TSqlResultModel::TRow> TSqlResultModel::ReadRows(int count) {
       TRow row;
       for (int i = 0; i < static_cast<int>(FColumns.size()); ++i)
         row.Values.push_back(FQuery->FieldValue(i));
-      row.Original = row.Values;
       rows.push_back(std::move(row));
       FQuery->Next();
     }
@@ -122,6 +121,10 @@ int TSqlResultModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(FColumns.size());
 }
 
+const std::vector<TFieldValue>& TSqlResultModel::OriginalOf(const TRow& row) {
+  return row.Original.empty() ? row.Values : row.Original;
+}
+
 const TFieldValue& TSqlResultModel::Value(int row, int column) const {
   return FRows.at(static_cast<size_t>(row)).Values.at(static_cast<size_t>(column));
 }
@@ -162,7 +165,7 @@ QVariant TSqlResultModel::data(const QModelIndex& index, int role) const {
     // A change not yet written shows.
     if (row.State == TState::Inserted ||
         (row.State == TState::Changed &&
-         !(value == row.Original.at(static_cast<size_t>(index.column())))))
+         value != OriginalOf(row).at(static_cast<size_t>(index.column()))))
       return QBrush(QColor(255, 244, 196));
     return {};
   case Qt::FontRole: {
@@ -207,6 +210,8 @@ bool TSqlResultModel::setData(const QModelIndex& index, const QVariant& value, i
   // A number typed back as it was read is no change.
   if (typed.Text() == row.Values[column].Text() && typed.IsNull() == row.Values[column].IsNull())
     return true;
+  if (row.State == TState::Read)
+    row.Original = row.Values;
   row.Values[column] = std::move(typed);
   if (row.State == TState::Inserted)
     row.Given[column] = true;
@@ -227,7 +232,6 @@ int TSqlResultModel::InsertEmptyRow(int row) {
   const int at = std::clamp(row + 1, 0, rowCount());
   TRow fresh;
   fresh.Values.resize(FColumns.size());
-  fresh.Original = fresh.Values;
   fresh.Given.assign(FColumns.size(), false);
   fresh.State = TState::Inserted;
   beginInsertRows({}, at, at);
@@ -259,7 +263,9 @@ void TSqlResultModel::CancelRow(int row) {
     endRemoveRows();
     return;
   }
-  changed.Values = changed.Original;
+  if (!changed.Original.empty())
+    changed.Values = std::move(changed.Original);
+  changed.Original.clear();
   changed.State = TState::Read;
   RowChanged(row);
 }
@@ -274,15 +280,14 @@ void TSqlResultModel::Apply(TRow& row) {
   case TState::Read:
     break;
   case TState::Changed:
-    FEditor->Update(row.Original, row.Values);
-    row.Original = row.Values;
+    FEditor->Update(OriginalOf(row), row.Values);
+    row.Original.clear();
     break;
   case TState::Inserted:
     row.Values = FEditor->Insert(row.Values, row.Given);
-    row.Original = row.Values;
     break;
   case TState::Deleted:
-    FEditor->Delete(row.Original);
+    FEditor->Delete(OriginalOf(row));
     break;
   }
 }

@@ -78,12 +78,15 @@ private:
   enum class TState { Read, Changed, Inserted, Deleted };
   struct TRow {
     std::vector<TFieldValue> Values;
-    // As read (or as stored after an insert).
+    // The values as read, kept from the first edit of a read row until
+    // the change is written or undone; empty while they are Values.
     std::vector<TFieldValue> Original;
     // The columns a new row was given.
     std::vector<bool> Given;
     TState State = TState::Read;
   };
+  // The row's values as read.
+  static const std::vector<TFieldValue>& OriginalOf(const TRow& row);
   // Up to count rows more of the statement.
   std::vector<TRow> ReadRows(int count);
   void RowChanged(int row);

@@ -24,6 +24,16 @@ protected:
     script.Execute(sql);
     return events;
   }
+
+  // The message of the run's failure; empty when it did not fail.
+  std::string FailureOf(const std::string& sql) {
+    try {
+      Run(sql);
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return {};
+  }
 };
 
 TEST_F(SqlScriptTest, CountsTheRowsEachStatementChangedAndHandsOverResults) {
@@ -38,13 +48,9 @@ TEST_F(SqlScriptTest, CountsTheRowsEachStatementChangedAndHandsOverResults) {
 }
 
 TEST_F(SqlScriptTest, StopsAtTheFirstFailureAndRollsBackTheTransactionItOpened) {
-  try {
-    Run("begin; insert into t(name) values ('kept?'); insert into nowhere values (1); "
-        "insert into t(name) values ('never');");
-    FAIL() << "no failure";
-  } catch (const std::exception& error) {
-    EXPECT_STREQ(error.what(), "no such table: nowhere");
-  }
+  EXPECT_EQ(FailureOf("begin; insert into t(name) values ('kept?'); insert into nowhere values (1); "
+                      "insert into t(name) values ('never');"),
+            "no such table: nowhere");
   EXPECT_FALSE(Connection().InTransaction());
   EXPECT_EQ(Rows("select count(*) from t"), (std::vector<std::vector<std::string>>{{"integer:0"}}));
 }
@@ -59,14 +65,10 @@ TEST_F(SqlScriptTest, AFailingReceiverIsTheStatementsFailure) {
 TEST_F(SqlScriptTest, AProgressHandlerInterruptsALongStatement) {
   int calls = 0;
   Connection().SetProgressHandler([&] { return ++calls == 3; });
-  try {
-    // Without the handler this would run until the disk is full.
-    Run("create table n as with recursive n(i) as (select 1 union all select i + 1 from n) "
-        "select i from n;");
-    FAIL() << "not interrupted";
-  } catch (const std::exception& error) {
-    EXPECT_STREQ(error.what(), "interrupted");
-  }
+  // Without the handler this would run until the disk is full.
+  EXPECT_EQ(FailureOf("create table n as with recursive n(i) as (select 1 union all select i + 1 "
+                      "from n) select i from n;"),
+            "interrupted");
   Connection().SetProgressHandler({});
   EXPECT_EQ(calls, 3);
 }

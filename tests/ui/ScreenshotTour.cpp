@@ -91,6 +91,14 @@ protected:
     ++shots;
   }
 
+  // Logs the factory on to a new database birds.db in the folder; its path.
+  std::string LogOnToNewDatabase(TDBObjectFactory& factory) {
+    const std::string database = temp.Path("birds.db");
+    factory.GetLogon().CreateDatabase(database);
+    factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
+    return database;
+  }
+
   TempFolder temp;
   QString folder;
   int shots = 0;
@@ -100,9 +108,7 @@ protected:
 
 TEST_F(ScreenshotTour, EveryWindowOfTheDesktopShell) {
   TDBObjectFactory factory("Sqlite");
-  const std::string database = temp.Path("birds.db");
-  factory.GetLogon().CreateDatabase(database);
-  factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
+  const std::string database = LogOnToNewDatabase(factory);
   factory.GetConnection().ExecSQL(
       "create table birds (name text, wingspan integer, first_seen date);"
       "create table places (name text); create view big_birds as select * from birds");
@@ -156,9 +162,7 @@ TEST_F(ScreenshotTour, EveryStepOfTheWizardsAndTheirDialogs) {
   for (const char* name : {"birds.ttl", "birds.rif"})
     temp.WriteFile(name, ReadFile(examples + "/" + name));
   TDBObjectFactory factory("Sqlite");
-  const std::string database = temp.Path("birds.db");
-  factory.GetLogon().CreateDatabase(database);
-  factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
+  LogOnToNewDatabase(factory);
   factory.GetConnection().ExecSQL(ReadFile(examples + "/birds.sql"));
   ScopedDestDatabase destination(factory);
   TTestDesktop desktop(factory);
@@ -234,9 +238,7 @@ TEST_F(ScreenshotTour, EveryStepOfTheWizardsAndTheirDialogs) {
 
 TEST_F(ScreenshotTour, TheDatabaseBrowserAndTheSqlWindow) {
   TDBObjectFactory factory("Sqlite");
-  const std::string database = temp.Path("birds.db");
-  factory.GetLogon().CreateDatabase(database);
-  factory.GetLogon().LogonFromParams({"sqlite_database=" + database});
+  LogOnToNewDatabase(factory);
   factory.GetConnection().ExecSQL(
       "create table birds (id integer primary key, name text not null, wingspan real, "
       "first_seen date, call blob, note text);"
