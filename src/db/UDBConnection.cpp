@@ -43,6 +43,16 @@ bool TDBConnection::BoolOption(const std::string& name, bool def) const {
   return TryTextToBool(Option(name), value) ? value : def;
 }
 
+std::unique_ptr<TDBConnection> TDBConnection::NewSibling() const {
+  auto sibling = std::make_unique<TDBConnection>();
+  sibling->FProviderName = FProviderName;
+  sibling->FDatabase = FDatabase;
+  sibling->FPassword = FPassword;
+  sibling->FOptions = FOptions;
+  sibling->SetOption("ForceCreateDatabase", "False");
+  return sibling;
+}
+
 void TDBConnection::Connect() {
   if (FHandle)
     return;
@@ -52,7 +62,7 @@ void TDBConnection::Connect() {
   if (!FPassword.empty() || !Option("EncryptionKey").empty())
     throw Exception("This build of Kestrelmoor cannot open encrypted databases: its SQLite "
                     "library has no encryption support.");
-  // The connection is used by the main thread only.
+  // A connection is used by one thread at a time.
   int flags = SQLITE_OPEN_NOMUTEX;
   flags |= BoolOption("ReadOnly") ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (BoolOption("ForceCreateDatabase") && !BoolOption("ReadOnly"))

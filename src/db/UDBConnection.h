@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Object.h"
@@ -49,6 +50,11 @@ public:
   static constexpr int kDefaultBusyTimeout = 5000;
   void Disconnect();
   bool Connected() const { return FHandle != nullptr; }
+
+  // A new connection to the same database with the same password and
+  // options, not yet opened, that never creates the file: for work that
+  // must not share this connection's transactions, interrupts or locks.
+  std::unique_ptr<TDBConnection> NewSibling() const;
 
   // The engine's version text, e.g. "3.40.1".
   std::string ServerVersion() const;

@@ -197,34 +197,9 @@ bool TDBQuery::FieldIsNull(int index) const {
 }
 
 TFieldValue TDBQuery::FieldValue(int index) const {
-  TFieldValue value;
   if (!FStatement || FEof)
-    return value;
-  switch (sqlite3_column_type(FStatement, index)) {
-  case SQLITE_INTEGER:
-    value.Kind = TFieldValue::TKind::Integer;
-    value.Integer = sqlite3_column_int64(FStatement, index);
-    break;
-  case SQLITE_FLOAT:
-    value.Kind = TFieldValue::TKind::Real;
-    value.Real = sqlite3_column_double(FStatement, index);
-    break;
-  case SQLITE_TEXT:
-    value.Kind = TFieldValue::TKind::Text;
-    value.Bytes = FieldText(index);
-    break;
-  case SQLITE_BLOB: {
-    value.Kind = TFieldValue::TKind::Blob;
-    const void* bytes = sqlite3_column_blob(FStatement, index);
-    if (bytes)
-      value.Bytes.assign(static_cast<const char*>(bytes),
-                         static_cast<size_t>(sqlite3_column_bytes(FStatement, index)));
-    break;
-  }
-  default:
-    break;
-  }
-  return value;
+    return {};
+  return ColumnValue(FStatement, index);
 }
 
 std::string TDBQuery::FieldTableName(int index) const {

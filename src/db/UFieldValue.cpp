@@ -36,3 +36,33 @@ TFieldValue TFieldValue::FromText(std::string text) {
   value.Bytes = std::move(text);
   return value;
 }
+
+TFieldValue ColumnValue(sqlite3_stmt* statement, int index) {
+  TFieldValue value;
+  switch (sqlite3_column_type(statement, index)) {
+  case SQLITE_INTEGER:
+    value.Kind = TFieldValue::TKind::Integer;
+    value.Integer = sqlite3_column_int64(statement, index);
+    break;
+  case SQLITE_FLOAT:
+    value.Kind = TFieldValue::TKind::Real;
+    value.Real = sqlite3_column_double(statement, index);
+    break;
+  case SQLITE_TEXT:
+  case SQLITE_BLOB: {
+    value.Kind = sqlite3_column_type(statement, index) == SQLITE_TEXT ? TFieldValue::TKind::Text
+                                                                        : TFieldValue::TKind::Blob;
+    // The bytes are asked for before their number, as the engine wants.
+    const void* bytes = value.Kind == TFieldValue::TKind::Text
+                            ? static_cast<const void*>(sqlite3_column_text(statement, index))
+                            : sqlite3_column_blob(statement, index);
+    if (bytes)
+      value.Bytes.assign(static_cast<const char*>(bytes),
+                         static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+    break;
+  }
+  default:
+    break;
+  }
+  return value;
+}

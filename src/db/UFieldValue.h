@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct sqlite3_stmt;
+
 struct TFieldValue {
   enum class TKind { Null, Integer, Real, Text, Blob };
 
@@ -26,3 +28,6 @@ struct TFieldValue {
   static TFieldValue FromText(std::string text);
   friend bool operator==(const TFieldValue&, const TFieldValue&) = default;
 };
+
+// The value of a column of the row a statement stands on.
+TFieldValue ColumnValue(sqlite3_stmt* statement, int index);

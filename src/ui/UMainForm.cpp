@@ -368,6 +368,9 @@ void TMainForm::Logoff() {
   // and an SQL window lets go of the statements it reads before the
   // connection closes.
   FFormManager->CloseAll();
+  // A window whose changes the user kept open keeps the logon, too.
+  if (FFormManager->PageCount() > 0)
+    return;
   if (!FDBFacade->Disconnect()) {
     UpdateCommands();
     return;
@@ -561,5 +564,11 @@ void TMainForm::SaveLayout() {
 void TMainForm::closeEvent(QCloseEvent* event) {
   SaveLayout();
   FFormManager->CloseAll();
+  // A window that asked about its changes and was told to stay, or that
+  // posts them first, keeps the program running.
+  if (FFormManager->PageCount() > 0) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
 }

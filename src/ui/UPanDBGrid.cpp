@@ -35,26 +35,39 @@ void TDBGridSelectOptions::SelectAll() {
   FRow = -1;
 }
 
-QString TDBGridSelectOptions::Text(int row, int column) const {
-  const QAbstractItemModel& model = *FGrid.model();
-  return model.data(model.index(row, column), TSqlResultModel::kTextRole).toString();
-}
-
 QString TDBGridSelectOptions::Title(int column) const {
   return FGrid.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-void TDBGridSelectOptions::FetchAll() {
-  QAbstractItemModel& model = *FGrid.model();
-  while (model.canFetchMore({}))
-    model.fetchMore({});
+namespace {
+
+QString Copied(const TSqlRow& row, int column) {
+  if (column < 0 || static_cast<size_t>(column) >= row.size())
+    return {};
+  const TFieldValue& value = row[static_cast<size_t>(column)];
+  return QString::fromStdString(value.IsBlob() ? value.Hex() : value.Text());
 }
 
-QString TDBGridSelectOptions::SelectedText() {
-  QAbstractItemModel* model = FGrid.model();
+} // namespace
+
+TSqlRow TDBGridSelectOptions::CurrentRow() const {
+  TSqlRow row;
+  const auto* model = qobject_cast<const TSqlResultModel*>(FGrid.model());
+  if (!model || model->rowCount() == 0)
+    return row;
+  // The current row is on the screen, so it has been read.
+  const int current = std::max(FGrid.currentIndex().row(), 0);
+  for (int column = 0; column < model->columnCount(); ++column) {
+    const TFieldValue* value = model->Value(current, column);
+    row.push_back(value ? *value : TFieldValue());
+  }
+  return row;
+}
+
+QString TDBGridSelectOptions::SelectedText(const std::vector<TSqlRow>& rows) const {
+  const QAbstractItemModel* model = FGrid.model();
   if (!model || model->rowCount() == 0)
     return {};
-  const int current = std::max(FGrid.currentIndex().row(), 0);
   const int columns = model->columnCount();
   QString text;
   switch (FMode) {
@@ -63,27 +76,27 @@ QString TDBGridSelectOptions::SelectedText() {
   case TMode::Column:
     if (FColumn < 0 || FColumn >= columns)
       break;
-    FetchAll();
     text = Title(FColumn) + "\r\n";
-    for (int row = 0; row < model->rowCount(); ++row)
-      text += Text(row, FColumn) + "\r\n";
+    for (const TSqlRow& row : rows)
+      text += Copied(row, FColumn) + "\r\n";
     break;
-  case TMode::Row:
+  case TMode::Row: {
+    const TSqlRow row = CurrentRow();
     for (int column = 0; column < columns; ++column)
-      text += (column ? "\t" : "") + Text(current, column);
+      text += (column ? "\t" : "") + Copied(row, column);
     break;
+  }
   case TMode::Cell:
     if (FColumn >= 0 && FColumn < columns)
-      text = Text(current, FColumn);
+      text = Copied(CurrentRow(), FColumn);
     break;
   case TMode::All:
-    FetchAll();
     for (int column = 0; column < columns; ++column)
       text += (column ? "\t" : "") + Title(column);
     text += "\r\n";
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (const TSqlRow& row : rows) {
       for (int column = 0; column < columns; ++column)
-        text += (column ? "\t" : "") + Text(row, column);
+        text += (column ? "\t" : "") + Copied(row, column);
       text += "\r\n";
     }
     break;
@@ -91,12 +104,26 @@ QString TDBGridSelectOptions::SelectedText() {
   return text;
 }
 
-void TDBGridSelectOptions::CopyToClipboard() {
-  if (FMode == TMode::None)
+void TDBGridSelectOptions::CopyToClipboard(std::function<void()> copied) {
+  auto* model = qobject_cast<TSqlResultModel*>(FGrid.model());
+  const auto put = [this, copied](const QString& text) {
+    if (!text.isEmpty() || FMode == TMode::Cell)
+      QApplication::clipboard()->setText(text);
+    if (copied)
+      copied();
+  };
+  if (FMode == TMode::None || !model || model->rowCount() == 0) {
+    if (copied)
+      copied();
     return;
-  const QString text = SelectedText();
-  if (!text.isEmpty() || FMode == TMode::Cell)
-    QApplication::clipboard()->setText(text);
+  }
+  if (FMode == TMode::Row || FMode == TMode::Cell) {
+    put(SelectedText({}));
+    return;
+  }
+  model->ReadAll([this, put](const std::vector<TSqlRow>& rows, const QString&) {
+    put(SelectedText(rows));
+  });
 }
 
 TPanDBGrid::TPanDBGrid(QWidget* parent) : QTableView(parent), FSelectOptions(*this) {
@@ -113,9 +140,14 @@ TPanDBGrid::TPanDBGrid(QWidget* parent) : QTableView(parent), FSelectOptions(*th
 }
 
 void TPanDBGrid::CopySelection() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  FSelectOptions.CopyToClipboard();
-  QApplication::restoreOverrideCursor();
+  if (FCopying)
+    return;
+  FCopying = true;
+  setCursor(Qt::WaitCursor);
+  FSelectOptions.CopyToClipboard([this] {
+    FCopying = false;
+    unsetCursor();
+  });
 }
 
 void TPanDBGrid::FinishEdit() {

@@ -5,6 +5,10 @@
 
 #include <QString>
 #include <QTableView>
+#include <functional>
+#include <vector>
+
+#include "db/USqlRunner.h"
 
 class TPanDBGrid;
 
@@ -23,21 +27,23 @@ public:
   void SelectCell(int columnIndex, int row);
   // A click on the top-left corner.
   void SelectAll();
-  // What CopyToClipboard puts on the clipboard; empty for mode none or no
-  // rows. Column and all read every row of the result first.
-  QString SelectedText();
-  void CopyToClipboard();
+  // What CopyToClipboard puts on the clipboard: for column and all made
+  // from every row of the result, given; for row and cell from the current
+  // row. Empty for mode none or no rows.
+  QString SelectedText(const std::vector<TSqlRow>& rows) const;
+  // Column and all have the worker read every row first: the clipboard is
+  // filled, and copied called, once they are here. Row and cell copy at
+  // once.
+  void CopyToClipboard(std::function<void()> copied = {});
 
   TMode Mode() const { return FMode; }
   int SelectedColumn() const { return FColumn; }
   int SelectedRow() const { return FRow; }
 
 private:
-  // A value's text; the row headers' titles.
-  QString Text(int row, int column) const;
   QString Title(int column) const;
-  // Every row of the result read.
-  void FetchAll();
+  // The values of the current row, as the grid shows them.
+  TSqlRow CurrentRow() const;
 
   TPanDBGrid& FGrid;
   TMode FMode = TMode::None;
@@ -52,9 +58,9 @@ public:
   explicit TPanDBGrid(QWidget* parent = nullptr);
 
   TDBGridSelectOptions& SelectOptions() { return FSelectOptions; }
-  // Copies what is selected (with a wait cursor: the walk may read many
-  // rows).
+  // Copies what is selected (with a wait cursor while the rows are read).
   void CopySelection();
+  bool Copying() const { return FCopying; }
   void selectAll() override;
   // The value being typed into a cell, if any, goes to the model.
   void FinishEdit();
@@ -65,4 +71,5 @@ protected:
 
 private:
   TDBGridSelectOptions FSelectOptions;
+  bool FCopying = false;
 };

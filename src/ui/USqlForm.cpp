@@ -18,7 +18,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
-#include <QStackedWidget>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -31,18 +33,17 @@
 
 #include "db/UDBConnection.h"
 #include "db/UDBObjectFactory.h"
-#include "db/UDBQuery.h"
-#include "db/USqlScript.h"
+#include "db/USqlRunner.h"
 #include "log/ULog.h"
-#include "platform/MessagePump.h"
+#include "platform/KeyStore.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/UserInterface.h"
-#include "ui/UBusyInputFilter.h"
 #include "ui/UFormControls.h"
 #include "ui/UPanDBGrid.h"
 #include "ui/USqlHighlighter.h"
 #include "ui/USqlResultModel.h"
+#include "ui/USqlWorker.h"
 #include "ui/UTextViewerForm.h"
 
 namespace {
@@ -50,29 +51,22 @@ namespace {
 const QString kSqlFilter = "Sql file (*.sql)";
 // Columns wider than this are narrowed when a result opens.
 constexpr int kMaxColumnWidth = 200;
-// Affected rows between two repaints of a running script.
-constexpr int kAffectedRepaint = 1000;
+// Where the window keeps its choices.
+const std::string kSettingsKey = "Software\\Tarnwick\\Kestrelmoor\\SqlWindow";
 
 // Milliseconds as the shortest decimal number of seconds.
 QString Seconds(double milliseconds) {
   return QLocale().toString(milliseconds / 1000, 'f', QLocale::FloatingPointShortest);
 }
 
-// The statement without the semicolons and blanks that end it, so that it
-// can stand inside another.
-std::string Bare(std::string sql) {
-  sql = platform::Trim(sql);
-  while (!sql.empty() && (sql.back() == ';' || static_cast<unsigned char>(sql.back()) <= ' '))
-    sql.pop_back();
-  return sql;
-}
-
 } // namespace
 
 TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
-    : QWidget(parent), FDBFactory(dbFactory), FEditor(new QPlainTextEdit(this)),
-      FPanels(new QStackedWidget(this)), FGridPanel(new QWidget(this)), FGrid(new TPanDBGrid(this)),
-      FModel(new TSqlResultModel(this)), FInfo(new QPlainTextEdit(this)),
+    : QWidget(parent), FDBFactory(dbFactory),
+      FWorker(std::make_unique<TSqlWorker>(dbFactory.GetConnection().NewSibling())),
+      FEditor(new QPlainTextEdit(this)), FPanels(new QTabWidget(this)),
+      FGridPanel(new QWidget(this)), FGrid(new TPanDBGrid(this)),
+      FModel(new TSqlResultModel(*FWorker, this)), FInfo(new QPlainTextEdit(this)),
       FStatus(new QStatusBar(this)), FTextViewer(new TTextViewerForm(this)),
       FSideBar(new QToolBar(this)) {
   setObjectName("SqlForm");
@@ -106,6 +100,25 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
   });
   connect(FModel, &TSqlResultModel::fetchFailed, this,
           [this](const QString& message) { FStatus->showMessage(message); });
+  connect(FModel, &TSqlResultModel::counted, this, [this] {
+    ShowResultStatus();
+    EndRun();
+  });
+  connect(FModel, &TSqlResultModel::countFailed, this, [this] {
+    ShowResultStatus();
+    EndRun();
+  });
+  connect(FModel, &TSqlResultModel::applied, this, [this](const QString& error) {
+    SetRunning(false);
+    if (!error.isEmpty()) {
+      FCloseAfterPost = false;
+      SetInfo(error + "\n", true);
+      ShowInfo();
+    }
+    emit posted(error);
+    if (FCloseAfterPost && error.isEmpty())
+      close();
+  });
   connect(FModel, &QAbstractItemModel::modelReset, this, &TSqlForm::UpdateNavigator);
   connect(FModel, &QAbstractItemModel::dataChanged, this, &TSqlForm::UpdateNavigator);
   connect(FModel, &QAbstractItemModel::rowsInserted, this, &TSqlForm::UpdateNavigator);
@@ -129,8 +142,11 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
   gridLayout->setSpacing(0);
   gridLayout->addWidget(navigator);
   gridLayout->addWidget(FGrid, 1);
-  FPanels->addWidget(FGridPanel);
-  FPanels->addWidget(FInfo);
+  FPanels->setObjectName("tabSqlPanels");
+  FPanels->setAccessibleName("Result and messages");
+  FPanels->setDocumentMode(true);
+  FPanels->addTab(FGridPanel, "&Result");
+  FPanels->addTab(FInfo, "&Messages");
   FPanels->setCurrentWidget(FInfo);
 
   FSideBar->setObjectName("tbSql");
@@ -167,7 +183,11 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
   UpdateNavigator();
 }
 
-TSqlForm::~TSqlForm() = default;
+TSqlForm::~TSqlForm() {
+  // Stops what runs and joins the worker before the model and the window
+  // it answers go.
+  FWorker.reset();
+}
 
 QAction* TSqlForm::AddCommand(QToolBar& bar, const QString& caption, const QString& hint,
                               const QString& icon, QStyle::StandardPixmap fallback,
@@ -193,15 +213,20 @@ void TSqlForm::CreateSideBar(QToolBar& bar) {
              &TSqlForm::SaveSqlCommand);
   AddCommand(bar, "Clear", "Clear Text", "edit-clear", QStyle::SP_DialogResetButton,
              &TSqlForm::Clear);
-  QAction* run = AddCommand(bar, "Run", "Execute", "media-playback-start", QStyle::SP_MediaPlay,
-                            &TSqlForm::RunSql);
-  run->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::Key_F5)});
+  FRunCommand = AddCommand(bar, "Run", "Execute", "media-playback-start", QStyle::SP_MediaPlay,
+                           &TSqlForm::RunSql);
+  FRunCommand->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::Key_F5)});
   FStopCommand = AddCommand(bar, "Stop", "Stop the running statement", "process-stop",
                             QStyle::SP_BrowserStop, &TSqlForm::Stop);
   FStopCommand->setEnabled(false);
   QAction* wrap = AddCommand(bar, "Word Wrap", "Word Wrap", "format-justify-left",
                              QStyle::SP_FileDialogContentsView, &TSqlForm::ToggleWordWrap);
   wrap->setCheckable(true);
+  FOneTransactionCommand =
+      AddCommand(bar, "One Transaction", "Run in one transaction: all statements or none",
+                 "media-record", QStyle::SP_DialogSaveButton, &TSqlForm::RememberOneTransaction);
+  FOneTransactionCommand->setCheckable(true);
+  FOneTransactionCommand->setChecked(StoredOneTransaction());
 }
 
 void TSqlForm::CreateNavigator(QToolBar& bar) {
@@ -217,11 +242,7 @@ void TSqlForm::CreateNavigator(QToolBar& bar) {
        [this] { MoveTo(FGrid->currentIndex().row() - 1); }},
       {"Next", QStyle::SP_MediaSeekForward, {},
        [this] { MoveTo(FGrid->currentIndex().row() + 1); }},
-      {"Last", QStyle::SP_MediaSkipForward, {},
-       [this] {
-         FModel->FetchAll();
-         MoveTo(FModel->rowCount() - 1);
-       }},
+      {"Last", QStyle::SP_MediaSkipForward, {}, [this] { MoveToLast(); }},
       {"Insert", QStyle::SP_FileDialogNewFolder, QKeySequence(Qt::CTRL | Qt::Key_Insert),
        [this] { InsertRow(); }},
       {"Delete", QStyle::SP_TrashIcon, QKeySequence(Qt::CTRL | Qt::Key_Delete),
@@ -377,7 +398,6 @@ void TSqlForm::SetInfo(const QString& text, bool error) {
 void TSqlForm::AppendInfo(const QString& line, bool error) {
   FInfoLines << line;
   FInfoError = FInfoError || error;
-  ShowInfoLines();
 }
 
 void TSqlForm::ShowInfoLines() {
@@ -405,41 +425,26 @@ void TSqlForm::ShowInfo() {
   FPanels->setCurrentWidget(FInfo);
 }
 
+void TSqlForm::SetRunning(bool running) {
+  FRunning = running;
+  FStopCommand->setEnabled(running);
+  FRunCommand->setEnabled(!running);
+  if (running)
+    FEditor->setCursor(Qt::BusyCursor);
+  else
+    FEditor->unsetCursor();
+  UpdateNavigator();
+}
+
 void TSqlForm::RunSql() {
   if (FRunning)
     return;
   FAffected = 0;
   FElapsedMs = 0;
-  QElapsedTimer timer;
-  timer.start();
+  FRunTimer.start();
   FStatus->clearMessage();
   SetInfo("Executing...", false);
-  // Every result of SQLite can be counted.
-  FCountRecords = true;
   Execute();
-  // The running line goes; what the statements said stays.
-  if (!FInfoLines.isEmpty())
-    FInfoLines.removeFirst();
-  ShowInfoLines();
-  if (FModel->IsOpen()) {
-    ShowGrid();
-    FGrid->resizeColumnsToContents();
-    for (int column = 0; column < FModel->columnCount(); ++column)
-      if (FGrid->columnWidth(column) > kMaxColumnWidth)
-        FGrid->setColumnWidth(column, kMaxColumnWidth);
-    QString status;
-    const long long count = FRecordCount;
-    if (count >= 0)
-      status = QString::number(count) + " record(s)  ";
-    FStatus->showMessage(status + Seconds(static_cast<double>(timer.elapsed())) + " second(s)");
-    if (!FModel->FetchError().empty())
-      FStatus->showMessage(QString::fromStdString(FModel->FetchError()));
-  } else {
-    FElapsedMs = static_cast<double>(timer.elapsed());
-    ShowInfo();
-    AppendInfo(QString::number(FAffected) + " Affected", false);
-    AppendInfo(Seconds(FElapsedMs) + " seconds. ", false);
-  }
 }
 
 void TSqlForm::Execute() {
@@ -449,94 +454,130 @@ void TSqlForm::Execute() {
                             : SqlText())
                            .toStdString();
   TLog::Global().Debug(script);
-  FEditor->setCursor(Qt::WaitCursor);
-  FInfoError = false;
-  ShowInfoLines();
   ShowInfo();
   FParser.ReadDefines(script);
   FParser.ReplaceDefines(script);
   FParser.ReplaceMacros(script);
   // A new run forgets the last result and any change not posted.
   FModel->Close();
-
-  TDBConnection& connection = FDBFactory.GetConnection();
-  FRunning = true;
-  FStopRequested = false;
-  FStopCommand->setEnabled(true);
-  {
-    // Between the engine's steps the window repaints and hears Stop, and
-    // only Stop.
-    TBusyInputFilter busy(FSideBar->widgetForAction(FStopCommand), [this] { Stop(); });
-    connection.SetProgressHandler([this] {
-      platform::ProcessMessages();
-      return FStopRequested;
-    });
-    const std::string head = platform::LowerCase(platform::Trim(script));
-    if (head.starts_with("select") || head.starts_with("pragma"))
-      RunQuery(script);
-    else
-      RunScript(script);
-    // Counting runs the statement once more: Stop reaches it, too.
-    FRecordCount = FModel->IsOpen() && FCountRecords && !FStopRequested ? CountRecords() : -1;
-    connection.SetProgressHandler({});
-  }
-  FStopCommand->setEnabled(false);
-  FRunning = false;
-  FEditor->unsetCursor();
+  SetRunning(true);
+  FWorker->Run(
+      this, std::move(script), OneTransaction(),
+      [this](int64_t total) {
+        SetInfo("Executing... " + QString::number(total) + " Affected", false);
+      },
+      [this](const TSqlRunOutcome& outcome) { RunFinished(outcome); });
 }
 
-void TSqlForm::RunScript(const std::string& script) {
-  TDBConnection& connection = FDBFactory.GetConnection();
-  TSqlScript runner(connection);
-  runner.OnAffected = [this](int64_t rows) {
-    FAffected += static_cast<int>(rows);
-    if (FAffected % kAffectedRepaint == 0) {
-      SetInfo("Executing... " + QString::number(FAffected) + " Affected", false);
-      platform::ProcessMessages();
-    }
-    if (FStopRequested)
-      throw std::runtime_error("interrupted");
-  };
-  runner.OnResult = [this, &connection](const std::string& statement) {
-    FModel->Open(connection, statement);
-  };
-  try {
-    runner.Execute(script);
-  } catch (const std::exception& error) {
-    AppendInfo(QString::fromStdString(error.what()), true);
+void TSqlForm::RunFinished(const TSqlRunOutcome& outcome) {
+  FAffected = static_cast<int>(outcome.Affected);
+  // The running line goes; what the statements said stays.
+  FInfoLines.clear();
+  FInfoError = false;
+  ListStatements(outcome);
+  if (!outcome.Error.empty()) {
+    AppendInfo(QString::fromStdString(outcome.Error), true);
     AppendInfo(QString(), true);
+    if (outcome.RolledBack)
+      AppendInfo("The run was one transaction: nothing of it was kept.", true);
+  }
+  if (outcome.CommittedBeforeLine > 0)
+    AppendInfo(QString("The statements before line %1 were committed there: the text begins or "
+                       "ends a transaction of its own.")
+                   .arg(outcome.CommittedBeforeLine),
+               !outcome.Error.empty());
+  if (outcome.Result) {
+    if (outcome.Result->Truncated)
+      AppendInfo(QString("Only the first %1 rows of the result are kept.")
+                     .arg(TSqlResult::kKeptRows),
+                 FInfoError);
+    FModel->Open(outcome.Result);
+    ShowGrid();
+    // The widths follow the first page's values, up to a limit.
+    const auto fit = std::make_shared<QMetaObject::Connection>();
+    *fit = connect(FModel, &TSqlResultModel::answered, this, [this, fit] {
+      QObject::disconnect(*fit);
+      FGrid->resizeColumnsToContents();
+      for (int column = 0; column < FModel->columnCount(); ++column)
+        if (FGrid->columnWidth(column) > kMaxColumnWidth)
+          FGrid->setColumnWidth(column, kMaxColumnWidth);
+    });
+    ShowInfoLines();
+    if (!FModel->Counting()) {
+      ShowResultStatus();
+      EndRun();
+    }
+    // Otherwise the count ends the run.
+    return;
+  }
+  FElapsedMs = static_cast<double>(FRunTimer.elapsed());
+  ShowInfo();
+  AppendInfo(QString::number(FAffected) + " Affected", FInfoError);
+  AppendInfo(Seconds(FElapsedMs) + " seconds. ", FInfoError);
+  ShowInfoLines();
+  EndRun();
+}
+
+void TSqlForm::ListStatements(const TSqlRunOutcome& outcome) {
+  // A single statement needs no list: its rows, its count or its error
+  // say it all.
+  if (outcome.Statements.size() <= 1)
+    return;
+  for (const TSqlStatementOutcome& statement : outcome.Statements) {
+    QString line = QString("Line %1: %2").arg(statement.Line).arg(
+        QString::fromStdString(statement.Headline));
+    if (!statement.Error.empty())
+      line += "  - failed:";
+    else if (statement.Changes >= 0)
+      line += QString("  - %1 row(s) affected").arg(statement.Changes);
+    else if (statement.GaveRows)
+      line += "  - rows";
+    AppendInfo(line, false);
   }
 }
 
-void TSqlForm::RunQuery(const std::string& script) {
-  const std::string lower = platform::LowerCase(script);
-  if (platform::Trim(lower).starts_with("pragma") || lower.find(" pivot") != std::string::npos)
-    FCountRecords = false;
-  try {
-    FModel->Open(FDBFactory.GetConnection(), script);
-  } catch (const std::exception& error) {
-    AppendInfo(QString::fromStdString(error.what()), true);
-    ShowInfo();
-  }
+void TSqlForm::ShowResultStatus() {
+  QString status;
+  if (FModel->Result() && FModel->Result()->Countable && FModel->RecordCount() >= 0)
+    status = QString::number(FModel->RecordCount()) + " record(s)  ";
+  FStatus->showMessage(status + Seconds(static_cast<double>(FRunTimer.elapsed())) + " second(s)");
 }
 
-long long TSqlForm::CountRecords() const {
-  try {
-    TDBQuery count(&FDBFactory.GetConnection());
-    count.SetSQL("select count(*) from (" + Bare(FModel->Sql()) + "\n)");
-    count.Open();
-    return std::stoll(count.FieldText(0));
-  } catch (const std::exception&) {
-    // A statement that cannot stand inside another is shown uncounted.
-    return -1;
-  }
+void TSqlForm::EndRun() {
+  if (!FRunning)
+    return;
+  SetRunning(false);
+  emit ran();
 }
 
 void TSqlForm::Stop() {
-  if (!FRunning)
-    return;
-  FStopRequested = true;
-  FDBFactory.GetConnection().Interrupt();
+  if (FRunning)
+    FWorker->Stop();
+}
+
+bool TSqlForm::StoredOneTransaction() {
+  try {
+    return platform::KeyStore().ReadString(kSettingsKey, "OneTransaction").value_or("0") == "1";
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TSqlForm::OneTransaction() const {
+  return FOneTransactionCommand->isChecked();
+}
+
+void TSqlForm::SetOneTransaction(bool on) {
+  FOneTransactionCommand->setChecked(on);
+  RememberOneTransaction();
+}
+
+void TSqlForm::RememberOneTransaction() {
+  try {
+    platform::KeyStore().WriteString(kSettingsKey, "OneTransaction", OneTransaction() ? "1" : "0");
+  } catch (const std::exception&) {
+    // A key store that cannot be written costs the choice next time only.
+  }
 }
 
 void TSqlForm::RunModal(TDBObjectFactory& dbFactory, const QString& sql, QWidget* parent) {
@@ -590,8 +631,25 @@ void TSqlForm::MoveTo(int row) {
   FGrid->scrollTo(FGrid->currentIndex());
 }
 
+void TSqlForm::MoveToLast() {
+  if (!FModel->IsOpen())
+    return;
+  // Only the last page is read: the rows before it are counted, not kept.
+  if (FModel->RecordCount() >= 0 || !FModel->Result()->Paged) {
+    MoveTo(FModel->rowCount() - 1);
+    return;
+  }
+  const auto moved = std::make_shared<QMetaObject::Connection>();
+  *moved = connect(FModel, &TSqlResultModel::counted, this, [this, moved] {
+    QObject::disconnect(*moved);
+    MoveTo(FModel->rowCount() - 1);
+  });
+  SetRunning(true);
+  FModel->Count();
+}
+
 void TSqlForm::InsertRow() {
-  const int row = FModel->InsertEmptyRow(FGrid->currentIndex().row());
+  const int row = FModel->InsertEmptyRow();
   if (row >= 0)
     MoveTo(row);
 }
@@ -612,30 +670,61 @@ void TSqlForm::CancelRow() {
 void TSqlForm::Post() {
   // An edit still open in its cell counts.
   FGrid->FinishEdit();
-  const std::string error = FModel->ApplyUpdates();
-  if (error.empty())
+  if (FRunning || !FModel->HasChanges()) {
+    if (!FRunning)
+      emit posted({});
     return;
-  SetInfo(QString::fromStdString(error) + "\n", true);
-  ShowInfo();
+  }
+  SetRunning(true);
+  FModel->ApplyUpdates();
 }
 
 void TSqlForm::Refresh() {
-  if (!FModel->IsOpen())
+  if (!FRunning && FModel->IsOpen() && FModel->Result()->Paged) {
+    FRunTimer.start();
+    SetRunning(FModel->Result()->Countable);
+    FModel->Refresh();
+  }
+}
+
+void TSqlForm::closeEvent(QCloseEvent* event) {
+  FGrid->FinishEdit();
+  if (!FModel->HasChanges() || FModel->Applying()) {
+    if (FModel->Applying())
+      event->ignore();
+    else
+      QWidget::closeEvent(event);
     return;
-  const std::string sql = FModel->Sql();
-  try {
-    FModel->Open(FDBFactory.GetConnection(), sql);
-  } catch (const std::exception& error) {
-    SetInfo(QString::fromStdString(error.what()) + "\n", true);
-    ShowInfo();
+  }
+  QMessageBox ask(QMessageBox::Question, windowTitle(),
+                  "The grid holds changes that are not posted. Save them before closing?",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  ask.setObjectName("dlgUnpostedChanges");
+  ask.setDefaultButton(QMessageBox::Save);
+  switch (ask.exec()) {
+  case QMessageBox::Save:
+    // The window closes once the changes are written; it stays with the
+    // reason when one is refused.
+    FCloseAfterPost = true;
+    event->ignore();
+    Post();
+    return;
+  case QMessageBox::Discard:
+    FModel->Close();
+    QWidget::closeEvent(event);
+    return;
+  default:
+    event->ignore();
+    return;
   }
 }
 
 void TSqlForm::UpdateNavigator() {
   const bool open = FModel->IsOpen();
-  const bool editable = open && FModel->Editable();
-  for (const char* caption : {"First", "Prior", "Next", "Last", "Refresh"})
+  const bool editable = open && FModel->Editable() && !FRunning;
+  for (const char* caption : {"First", "Prior", "Next", "Last"})
     Command(caption).setEnabled(open);
+  Command("Refresh").setEnabled(open && !FRunning && FModel->Result()->Paged);
   for (const char* caption : {"Insert", "Delete", "Edit"})
     Command(caption).setEnabled(editable);
   for (const char* caption : {"Post", "Cancel"})

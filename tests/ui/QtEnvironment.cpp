@@ -2,6 +2,8 @@
 #include "QtEnvironment.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -45,6 +47,18 @@ void WhenModal(const QString& objectName, std::function<void(QWidget& dialog)> a
     }
   });
   timer->start();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > timeoutMs)
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
 }
 
 QString AccessibleName(QWidget& widget) {

@@ -15,6 +15,11 @@ void WhenModal(std::function<void(QWidget& dialog)> action);
 // windows (the steps of a wizard) are passed over.
 void WhenModal(const QString& objectName, std::function<void(QWidget& dialog)> action);
 
+// Lets the events of the test's thread run until condition holds, or
+// until timeoutMs have passed; whether it holds. Answers of worker threads
+// arrive this way.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+
 // The accessible name of a widget as a screen reader hears it (its text,
 // its buddy label or its accessible name).
 QString AccessibleName(QWidget& widget);

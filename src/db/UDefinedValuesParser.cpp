@@ -1,5 +1,5 @@
 // Define lines and references.
-#include "ui/UDefinedValuesParser.h"
+#include "db/UDefinedValuesParser.h"
 
 #include <algorithm>
 #include <regex>
