@@ -5,6 +5,7 @@
 // writes nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -24,7 +25,7 @@ public:
   // Raises the client's message (or "Download stopped.") on failure.
   void Download(const std::string& url, const std::string& fileName);
 
-  // Ends the running transfer at its next block.
+  // Ends the running transfer at its next block. Any thread.
   void Stop() { FStopRequested = true; }
 
   // For tests: trust this CA file (PEM) instead of the system's.
@@ -42,7 +43,7 @@ private:
   friend struct TDownloadTransfer;
 
   TProgressMonitor* FMonitor = nullptr;
-  bool FStopRequested = false;
+  std::atomic<bool> FStopRequested{false};
   int64_t FExpectedSize = -1;
   int FPseudoProgress = 0;
   std::string FCaFile;

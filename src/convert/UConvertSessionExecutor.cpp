@@ -99,6 +99,7 @@ void TConvertSessionExecutor::ConvertItems() {
   FTotalWarnings = 0;
   FFailedItemCount = 0;
   FWasStopped = false;
+  FConverter->ClearStop();
   FFailed.clear();
   std::vector<std::string> succeeded;      // item names, for the report
   std::vector<std::string> succeededFiles; // their files, for moving them away
@@ -144,8 +145,11 @@ void TConvertSessionExecutor::ConvertItems() {
     }
     const TConvertStatus& status = FConverter->Status();
     CountItem();
-    if (FConverter->IsStopped())
+    if (FConverter->IsStopped()) {
       FWasStopped = true;
+      if (FOutputer)
+        FOutputer->Output("Stopped");
+    }
     if (FConverter->IsStopped() || status.ErrorCount > 0 || status.WarningCount > 0) {
       FFailed.push_back(name);
       ReportItem("Partly");
@@ -156,6 +160,12 @@ void TConvertSessionExecutor::ConvertItems() {
       succeededFiles.push_back(file);
       ReportItem("Success");
     }
+  }
+  // A stop that came before an item began ends the run all the same.
+  if (FStopRequested && !FWasStopped) {
+    FWasStopped = true;
+    if (FOutputer)
+      FOutputer->Output("Stopped");
   }
   FStopRequested = false;
   EndSharedWriter();
@@ -220,8 +230,6 @@ void TConvertSessionExecutor::ReportItem(const std::string& outcome) {
 void TConvertSessionExecutor::Stop() {
   FStopRequested = true;
   FConverter->Stop();
-  if (FOutputer)
-    FOutputer->Output("Stopped");
 }
 
 std::string ItemCountsText(const TConvertStatus& status) {

@@ -3,6 +3,7 @@
 // summary through the outputers.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ public:
   void SetSession(TTaskSession* session) override;
   // slot 1
   bool Execute() override;
-  // slot 2: the current item ends at its next record; no further item starts.
+  // slot 2: the current item ends at its next record; no further item
+  // starts. Any thread: the run's own thread says "Stopped" when it stops.
   void Stop() override;
   // slot 3
   virtual void ConvertItems();
@@ -65,7 +67,7 @@ private:
   // A shared destination whose last item failed early is still at work.
   void EndSharedWriter();
 
-  bool FStopRequested = false;
+  std::atomic<bool> FStopRequested{false};
   int FItemCount = 0;
   int FTotalConverted = 0;
   int FTotalErrors = 0;

@@ -71,7 +71,7 @@ void TIterativeConverter::EndStuckRun(const std::string& message) {
 }
 
 void TIterativeConverter::StartConvert() {
-  FStopRequested = false;
+  // A stop asked for while the run was being set up holds.
   FLoggedErrors = 0;
   CalcTotalRows();
   FStatus->Start();

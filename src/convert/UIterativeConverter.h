@@ -3,6 +3,7 @@
 // the reader stands beyond the known total.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +20,11 @@ public:
   // true; exceptions continue to the caller after Done.
   bool Execute();
 
-  // Requests the loop to end before the next record.
+  // Requests the loop to end before the next record, or, asked before a
+  // run starts, at once. Any thread.
   void Stop() { FStopRequested = true; }
+  // Forgets a stop: for a new run.
+  void ClearStop() { FStopRequested = false; }
   bool IsStopped() const { return FStopRequested; }
 
   TConvertStatus& Status() const { return *FStatus; }
@@ -59,7 +63,7 @@ protected:
   // Records passed, less those that failed or were not stored.
   void UpdateConvertedCount();
 
-  bool FStopRequested = false;
+  std::atomic<bool> FStopRequested{false};
   int FMaxErrors = 0;
   int FLoggedErrors = 0;
   std::unique_ptr<TConvertStatus> FStatus;

@@ -21,14 +21,17 @@ const char* LevelTag(int level) {
 }
 
 void TLogger::AddAppender(TLogAppender& appender) {
+  const std::lock_guard lock(FMutex);
   FAppenders.push_back(&appender);
 }
 
 void TLogger::RemoveAppender(TLogAppender& appender) {
+  const std::lock_guard lock(FMutex);
   std::erase(FAppenders, &appender);
 }
 
 void TLogger::Log(int level, const std::string& text) {
+  const std::lock_guard lock(FMutex);
   std::string line;
   // Copy the list: an appender may detach itself while writing.
   const std::vector<TLogAppender*> appenders = FAppenders;

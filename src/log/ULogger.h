@@ -1,7 +1,9 @@
 // A named logger: an ordered list of attached appenders (not owned). Every
-// message goes to each appender whose minimum level allows it.
+// message goes to each appender whose minimum level allows it. Threads may
+// log at once: one message is delivered whole before the next.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,5 +38,7 @@ public:
   void Log(int level, const std::string& text);
 
 private:
+  // Recursive: an appender may log to its own logger while it writes.
+  std::recursive_mutex FMutex;
   std::vector<TLogAppender*> FAppenders;
 };

@@ -7,12 +7,23 @@
 #include "platform/TextFile.h"
 
 void TMemoryLogAppender::Append(const std::string& line) {
+  const std::lock_guard lock(FMutex);
   FLines.push_back(platform::FormatDateTime(platform::kLogTimeFormat, platform::Now()) + "\t" +
                    line);
   CheckSize();
 }
 
 std::string TMemoryLogAppender::GetText() const {
+  const std::lock_guard lock(FMutex);
+  return Text();
+}
+
+std::vector<std::string> TMemoryLogAppender::Lines() const {
+  const std::lock_guard lock(FMutex);
+  return FLines;
+}
+
+std::string TMemoryLogAppender::Text() const {
   std::string text;
   for (const std::string& line : FLines) {
     text += line;
@@ -22,6 +33,7 @@ std::string TMemoryLogAppender::GetText() const {
 }
 
 void TMemoryLogAppender::Clear() {
+  const std::lock_guard lock(FMutex);
   FLines.clear();
 }
 
@@ -34,7 +46,7 @@ void TMemoryLogAppender::CheckSize() {
     return;
   }
   FAppendCount = 0;
-  const std::string text = GetText();
+  const std::string text = Text();
   const size_t limit = static_cast<size_t>(MaxChars);
   const size_t length = platform::Utf8Length(text);
   if (length <= limit)

@@ -1,8 +1,10 @@
 // Keeps log lines in memory, optionally bounded: every 1001st append the
 // text is cut to its last MaxChars characters, marked by a "......" prefix.
+// Any thread may append while another reads the text.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,16 @@ public:
   // Every entry followed by CR LF.
   std::string GetText() const;
   void Clear();
-  const std::vector<std::string>& Lines() const { return FLines; }
+  std::vector<std::string> Lines() const;
 
   // Size limit in characters; 0 means none.
   int32_t MaxChars = 0;
 
 private:
   void CheckSize();
+  std::string Text() const;
 
+  mutable std::mutex FMutex;
   std::vector<std::string> FLines;
   int32_t FAppendCount = 0;
 };

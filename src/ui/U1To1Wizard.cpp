@@ -76,5 +76,5 @@ void T1To1Wizard::AfterOpenSession() {
   source.GetParam("DataFile", dataFile);
   FUrlDlg->SetUrl(QString::fromStdString(url));
   FUrlDlg->SetSaveToFileName(QString::fromStdString(dataFile));
-  FUrlDlg->show();
+  Window().ShowStep(*FUrlDlg);
 }

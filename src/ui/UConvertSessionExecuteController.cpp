@@ -1,6 +1,9 @@
 // Execution page controller.
 #include "ui/UConvertSessionExecuteController.h"
 
+#include <QObject>
+#include <QThread>
+
 #include "convert/UConvertGlobalStore.h"
 #include "convert/UConvertMiscOptions.h"
 #include "convert/UConvertSession.h"
@@ -10,6 +13,7 @@
 #include "convert/UTeeConvertOutputer.h"
 #include "db/UDBGlobalStore.h"
 #include "db/UDBObjectFactory.h"
+#include "platform/UserInterface.h"
 #include "ui/UConvertExecuteUIPackage.h"
 #include "ui/UQtProgressView.h"
 
@@ -27,7 +31,13 @@ TConvertSessionExecuteController::TConvertSessionExecuteController(
     : FFactory(factory), FExecutor(factory.NewExecutor()),
       FOutputer(std::make_unique<TProgressConvertOutputer>()) {}
 
-TConvertSessionExecuteController::~TConvertSessionExecuteController() = default;
+TConvertSessionExecuteController::~TConvertSessionExecuteController() {
+  // A run still going on is stopped and waited for: it uses what goes now.
+  if (FThread) {
+    StopRun();
+    FThread->wait();
+  }
+}
 
 void TConvertSessionExecuteController::CreateView() {
   auto& package = PackageAs<TConvertExecuteUIPackage>("TConvertExecuteUIPackage");
@@ -71,6 +81,30 @@ bool TConvertSessionExecuteController::RunConversion() {
     TConvertTypeOptions* Previous;
   } scope(*this);
   return FExecutor->Execute();
+}
+
+void TConvertSessionExecuteController::StartConversion(std::function<void(bool)> done) {
+  if (FThread) {
+    FThread->wait();
+    FThread.reset();
+  }
+  if (!FContext)
+    FContext = std::make_unique<QObject>();
+  FRunning = true;
+  QObject* context = FContext.get();
+  FThread.reset(QThread::create([this, context, done = std::move(done)] {
+    bool succeeded = false;
+    try {
+      succeeded = RunConversion();
+    } catch (const std::exception& error) {
+      platform::CurrentUserInterface().ShowError(error.what());
+    }
+    FRunning = false;
+    QMetaObject::invokeMethod(context, [done, succeeded] { done(succeeded); },
+                              Qt::QueuedConnection);
+  }));
+  FThread->setObjectName("ConversionRun");
+  FThread->start();
 }
 
 void TConvertSessionExecuteController::StopRun() {

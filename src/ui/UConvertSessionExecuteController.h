@@ -1,12 +1,22 @@
 // The execution page: runs the session through the session executor, with
 // the progress on the page's bar and labels and the output in its text
 // box; the log file gets the same lines as a run from the command line.
+//
+// The run goes on a thread of its own (StartConversion): the window's
+// thread only receives its progress and output, as queued calls, and can
+// always repaint and stop it. Nothing else touches the session, the
+// executor or the destination while the run goes on (the wizard's window
+// is modal and its other pages are not shown).
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "ui/UDataConvertController.h"
 
+class QObject;
+class QThread;
 class TConvertOutputer;
 class TConvertSession;
 class TConvertSessionExecutor;
@@ -25,13 +35,17 @@ public:
   // to its controls.
   void CreateView() override;
   // slot 6: false when the databases cannot be reached or the run failed
-  // as a whole.
+  // as a whole. Runs on the calling thread.
   virtual bool RunConversion();
+  // RunConversion on a thread of its own; returns at once. done is called
+  // on this thread with its result when the run has ended.
+  void StartConversion(std::function<void(bool succeeded)> done);
 
   // The session (not owned), also given to the executor.
   void SetSession(TConvertSession* session);
+  // Any thread.
   void StopRun();
-  // Whether Execute is on the stack.
+  // Whether a run goes on.
   bool Running() const { return FRunning; }
 
   TConvertSessionExecutor& Executor() const { return *FExecutor; }
@@ -46,5 +60,8 @@ private:
   std::unique_ptr<TProgressConvertOutputer> FOutputer;
   std::unique_ptr<TQtProgressView> FProgressView;
   std::unique_ptr<TQtOutputPage> FOutputPage;
-  bool FRunning = false;
+  std::atomic<bool> FRunning{false};
+  // The receiver of the run's end on this thread, and the run's thread.
+  std::unique_ptr<QObject> FContext;
+  std::unique_ptr<QThread> FThread;
 };

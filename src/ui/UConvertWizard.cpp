@@ -124,15 +124,13 @@ TWizardDlg& TConvertWizard::AddDialog(const std::string& itemType, const std::st
 }
 
 TWizardDlg& TConvertWizard::AddDialog(std::unique_ptr<TWizardDlg> dialog) {
+  FWindow->AddStep(*dialog);
   FDialogs.push_back(std::move(dialog));
   return *FDialogs.back();
 }
 
 TWizardDlg* TConvertWizard::CurrentDialog() const {
-  for (const auto& dialog : FDialogs)
-    if (dialog->isVisible())
-      return dialog.get();
-  return nullptr;
+  return FWindow->CurrentStep();
 }
 
 void TConvertWizard::Guarded(const std::function<void()>& action) {
@@ -143,12 +141,8 @@ void TConvertWizard::Guarded(const std::function<void()>& action) {
   }
 }
 
-void TConvertWizard::ShowStep(TWizardDlg& next, TWizardDlg& current) {
-  next.show();
-  next.raise();
-  next.activateWindow();
-  if (&next != &current)
-    current.hide();
+void TConvertWizard::ShowStep(TWizardDlg& next, TWizardDlg& /*current*/) {
+  FWindow->ShowStep(next);
 }
 
 void TConvertWizard::ShowPrevious(TWizardDlg& dialog) {
@@ -168,6 +162,7 @@ void TConvertWizard::CloseOtherDialogs(TWizardDlg& dialog) {
   for (const auto& other : FDialogs)
     if (other.get() != &dialog)
       other->hide();
+  FWindow->hide();
   FClosed = true;
   FLoop.quit();
 }
@@ -185,24 +180,37 @@ void TConvertWizard::TargetNext() {
 }
 
 void TConvertWizard::RunSession() {
+  // Back after a run and Next again would write the rows a second time.
+  if (FRuns > 0 && !platform::CurrentUserInterface().Confirm(kRunAgainQuestion, false))
+    return;
   ShowStep(*FConvertDlg, *FSummaryDlg);
   FConvertDlg->BeforeRun();
-  Guarded([this] {
+  bool ready = false;
+  Guarded([this, &ready] {
     FConfiguration->FormMapper().UpdateSession();
-    FConfiguration->Execute().RunConversion();
+    ready = true;
   });
+  if (!ready) {
+    AfterRun();
+    return;
+  }
+  ++FRuns;
+  FConfiguration->Execute().StartConversion([this](bool) { AfterRun(); });
+}
+
+void TConvertWizard::AfterRun() {
   FConvertDlg->AfterRun();
-  FConfiguration->ItemMap().LoadSessionOptions();
+  Guarded([this] { FConfiguration->ItemMap().LoadSessionOptions(); });
 }
 
 void TConvertWizard::AfterOpenSession() {
   FSummaryDlg->ShowSession(*FSession);
-  FSummaryDlg->show();
+  FWindow->ShowStep(*FSummaryDlg);
 }
 
 void TConvertWizard::Show() {
   FClosed = false;
-  FDialogs.front()->show();
+  FWindow->ShowStep(*FDialogs.front());
 }
 
 void TConvertWizard::Exec() {

@@ -1,5 +1,5 @@
-// A conversion wizard: a chain of step dialogs, one visible at a time,
-// that fill one convert session and finally run it. The wizard owns the
+// A conversion wizard: a chain of step dialogs, pages of one window (one
+// visible at a time), that fill one convert session and finally run it. The wizard owns the
 // session, the page packages, the view configuration binding the pages to
 // the session, and the dialogs. "Next" asks the step's pages to validate
 // first; closing any step ends the wizard.
@@ -17,6 +17,7 @@
 #include "convert/UConvertTypeOptions.h"
 #include "platform/Object.h"
 #include "ui/UWizardDlg.h"
+#include "ui/UWizardWindow.h"
 
 class TConvertDlg;
 class TConvertSession;
@@ -85,6 +86,7 @@ public:
   const std::vector<TWizardStep>& Steps() const { return FSteps; }
   // The step dialog shown now; nullptr when none is.
   TWizardDlg* CurrentDialog() const;
+  TWizardWindow& Window() const { return *FWindow; }
   TWizardDlg& TargetDialog() const { return *FTargetDlg; }
   TSummaryDlg& SummaryDialog() const { return *FSummaryDlg; }
   TConvertDlg& ConvertDialog() const { return *FConvertDlg; }
@@ -111,9 +113,16 @@ protected:
 
   std::vector<TWizardStep> FSteps;
 
+public:
+  static constexpr const char* kRunAgainQuestion =
+      "This session has been converted already. Convert it again (its rows are written once "
+      "more)?";
+
 private:
-  // "Next" of the summary: every page into the session, then the run.
+  // "Next" of the summary: every page into the session, then the run on a
+  // thread of its own; AfterRun when it has ended.
   void RunSession();
+  void AfterRun();
   void WireExecutionButtons();
 
   std::unique_ptr<TConvertTypeOptions> FOptions;
@@ -122,11 +131,15 @@ private:
   std::unique_ptr<TConvertUIPackage> FPackage;
   std::unique_ptr<TConvertSession> FSession;
   std::unique_ptr<TConvertSessionViewConfiguration> FConfiguration;
+  // Before the dialogs: they are its pages and go first.
+  std::unique_ptr<TWizardWindow> FWindow = std::make_unique<TWizardWindow>();
   std::vector<std::unique_ptr<TWizardDlg>> FDialogs;
   TWizardDlg* FTargetDlg = nullptr;
   TSummaryDlg* FSummaryDlg = nullptr;
   TConvertDlg* FConvertDlg = nullptr;
   QEventLoop FLoop;
   bool FClosing = false;
+  // Runs started in this wizard.
+  int FRuns = 0;
   bool FClosed = false;
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <filesystem>
 
 #include "cmdline/UFileDownloader.h"
@@ -82,7 +83,12 @@ TOpenUrlDlg::TOpenUrlDlg(const QString& sourceType, QWidget* parent)
   connect(FStopSave, &QPushButton::clicked, this, [this] { FDownloader->Stop(); });
 }
 
-TOpenUrlDlg::~TOpenUrlDlg() = default;
+TOpenUrlDlg::~TOpenUrlDlg() {
+  if (FThread) {
+    FDownloader->Stop();
+    FThread->wait();
+  }
+}
 
 QString TOpenUrlDlg::Url() const {
   return FUrl->text();
@@ -123,29 +129,52 @@ bool TOpenUrlDlg::CheckInput() {
   return true;
 }
 
-bool TOpenUrlDlg::Download() {
+void TOpenUrlDlg::StartDownload(bool thenNext) {
+  if (FThread)
+    return;
   FSaveFile->setEnabled(false);
+  NextButton()->setEnabled(false);
   FStopSave->setEnabled(true);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::string failure;
-  try {
-    FDownloader->Download(FUrl->text().trimmed().toStdString(),
-                          FSaveTo->text().trimmed().toStdString());
-  } catch (const std::exception& error) {
-    failure = error.what();
-  }
-  QApplication::restoreOverrideCursor();
+  setCursor(Qt::BusyCursor);
+  const std::string url = FUrl->text().trimmed().toStdString();
+  const std::string file = FSaveTo->text().trimmed().toStdString();
+  FThread.reset(QThread::create([this, url, file, thenNext] {
+    std::string failure;
+    try {
+      FDownloader->Download(url, file);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    QMetaObject::invokeMethod(
+        this, [this, failure, thenNext] { DownloadEnded(failure, thenNext); },
+        Qt::QueuedConnection);
+  }));
+  FThread->setObjectName("Download");
+  FThread->start();
+}
+
+void TOpenUrlDlg::DownloadEnded(const std::string& failure, bool thenNext) {
+  FThread->wait();
+  FThread.reset();
+  unsetCursor();
   FSaveFile->setEnabled(true);
+  NextButton()->setEnabled(true);
   FStopSave->setEnabled(false);
-  if (failure.empty())
-    return true;
-  platform::CurrentUserInterface().ShowError(failure);
-  return false;
+  if (!failure.empty()) {
+    platform::CurrentUserInterface().ShowError(failure);
+    return;
+  }
+  if (thenNext)
+    NextButton()->click();
+}
+
+bool TOpenUrlDlg::Complete() const {
+  return FProgress->maximum() > 0 && FProgress->value() >= FProgress->maximum();
 }
 
 void TOpenUrlDlg::SaveFile() {
   if (CheckInput())
-    Download();
+    StartDownload(false);
 }
 
 bool TOpenUrlDlg::CanLeave() {
@@ -158,13 +187,13 @@ bool TOpenUrlDlg::CanLeave() {
     FSaveTo->setFocus();
     return false;
   }
-  const auto full = [this] {
-    return FProgress->maximum() > 0 && FProgress->value() >= FProgress->maximum();
-  };
-  if (!full())
-    Download();
-  if (full())
+  if (Complete())
     return true;
+  if (!FThread) {
+    // "Next" follows once the file is here.
+    StartDownload(true);
+    return false;
+  }
   Tell("Download not complete, please try again.");
   FSaveTo->setFocus();
   return false;

@@ -1,6 +1,7 @@
 // The "Open Url" step: the address of an RDF file and the local file to
 // save it to, downloaded with a visible progress that can be stopped. The
-// step cannot be left before the file is complete.
+// step cannot be left before the file is complete. The download runs on a
+// thread of its own; the window stays free to show it and to stop it.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QThread;
 class TFileDownloader;
 class TFileNameEdit;
 class TGUIProgressMonitor;
@@ -29,17 +31,22 @@ public:
   QString SaveToFileName() const;
   void SetSaveToFileName(const QString& fileName);
 
-  // "Save File": downloads when the input is complete; a failure reaches
-  // the error box.
+  // "Save File": starts the download when the input is complete; a
+  // failure reaches the error box.
   void SaveFile();
-  // "Next": the input is complete and the file downloaded whole.
+  // "Next": the input is complete and the file downloaded whole. When it
+  // is not, the download starts and "Next" follows by itself once it has
+  // brought the file whole.
   bool CanLeave();
+  bool Downloading() const { return FThread != nullptr; }
   TFileDownloader& Downloader() const { return *FDownloader; }
 
 private:
   bool CheckInput();
   void ProposeSaveTo();
-  bool Download();
+  void StartDownload(bool thenNext);
+  void DownloadEnded(const std::string& failure, bool thenNext);
+  bool Complete() const;
 
   QString FSourceType;
   QLineEdit* FUrl;
@@ -50,4 +57,5 @@ private:
   std::unique_ptr<TQtProgressView> FProgressView;
   std::unique_ptr<TGUIProgressMonitor> FMonitor;
   std::unique_ptr<TFileDownloader> FDownloader;
+  std::unique_ptr<QThread> FThread;
 };

@@ -2,7 +2,6 @@
 #include "ui/UQtDesktop.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "app/UConvertApp.h"
@@ -12,7 +11,6 @@
 #include "cmdline/ULaunchSetting.h"
 #include "cmdline/UScheduledTasks.h"
 #include "platform/Exception.h"
-#include "platform/MessagePump.h"
 #include "platform/UserInterface.h"
 #include "ui/UIcons.h"
 #include "ui/UMainForm.h"
@@ -36,10 +34,6 @@ public:
   }
 };
 
-// Long work lets the window repaint and see its Stop button, but not so
-// often that processing events slows the work down.
-constexpr qint64 kPumpIntervalMs = 30;
-
 } // namespace
 
 TQtDesktop::TQtDesktop(int& argc, char** argv) : FArgc(argc), FArgv(argv) {}
@@ -55,14 +49,8 @@ void TQtDesktop::Run(const std::string& title) {
   TQtUserInterface userInterface;
   platform::UserInterface& previous = platform::CurrentUserInterface();
   platform::SetUserInterface(&userInterface);
-  QElapsedTimer pumpTimer;
-  pumpTimer.start();
-  platform::SetProcessMessagesHook([&pumpTimer] {
-    if (pumpTimer.elapsed() < kPumpIntervalMs)
-      return;
-    QCoreApplication::processEvents();
-    pumpTimer.restart();
-  });
+  // Long work runs on threads of its own and reports by queued calls: the
+  // window's thread never processes events from inside it.
   LoadLaunchSetting();
 
   {
@@ -78,6 +66,5 @@ void TQtDesktop::Run(const std::string& title) {
     application.exec();
   }
 
-  platform::SetProcessMessagesHook(nullptr);
   platform::SetUserInterface(&previous);
 }

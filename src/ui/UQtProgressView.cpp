@@ -7,9 +7,15 @@
 
 namespace {
 
+// The run may report from a thread of its own: the control changes on its
+// own thread, at once when that is this one.
+template <class TChange> void OnControlThread(QObject& control, TChange change) {
+  QMetaObject::invokeMethod(&control, std::move(change), Qt::AutoConnection);
+}
+
 void SetLabel(QLabel* label, const std::string& text) {
   if (label)
-    label->setText(QString::fromStdString(text));
+    OnControlThread(*label, [label, text = QString::fromStdString(text)] { label->setText(text); });
 }
 
 } // namespace
@@ -19,11 +25,11 @@ TQtProgressView::TQtProgressView(QProgressBar& bar, QLabel* status, QLabel* noti
     : FBar(bar), FStatus(status), FNotice(notice), FPercent(percent) {}
 
 void TQtProgressView::SetBarMax(int max) {
-  FBar.setMaximum(max);
+  OnControlThread(FBar, [this, max] { FBar.setMaximum(max); });
 }
 
 void TQtProgressView::SetBarPosition(int position) {
-  FBar.setValue(position);
+  OnControlThread(FBar, [this, position] { FBar.setValue(position); });
 }
 
 void TQtProgressView::SetStatusText(const std::string& text) {
@@ -39,13 +45,14 @@ void TQtProgressView::SetPercentText(const std::string& text) {
 }
 
 void TQtProgressView::Repaint() {
-  FBar.repaint();
+  // The window's thread is free: it repaints by itself.
 }
 
 void TQtOutputPage::Clear() {
-  FMemo.clear();
+  OnControlThread(FMemo, [this] { FMemo.clear(); });
 }
 
 void TQtOutputPage::AddLine(const std::string& text) {
-  FMemo.appendPlainText(QString::fromStdString(text));
+  OnControlThread(FMemo,
+                  [this, line = QString::fromStdString(text)] { FMemo.appendPlainText(line); });
 }

@@ -1,5 +1,7 @@
 // The progress of a run drawn on window controls: a progress bar, a
 // status, a notice and a percent label, and the output lines in a text box.
+// The run may report from any thread; the controls change on their own,
+// in the order reported. The controls must outlive the run.
 #pragma once
 
 #include "convert/UGUIProgressMonitor.h"

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
+#include <functional>
 
 #include "ui/UErrorReportDlg.h"
 
@@ -12,21 +14,38 @@ QWidget* ActiveWindow() {
   return QApplication::activeWindow();
 }
 
+// A question from a run's own thread is asked on the window's thread; the
+// run waits for the answer.
+void OnWindowThread(const std::function<void()>& ask) {
+  if (QThread::currentThread() == QCoreApplication::instance()->thread())
+    ask();
+  else
+    QMetaObject::invokeMethod(QCoreApplication::instance(), ask, Qt::BlockingQueuedConnection);
+}
+
 } // namespace
 
 void TQtUserInterface::ShowMessage(const std::string& text) {
-  QMessageBox::information(ActiveWindow(), QApplication::applicationDisplayName(),
-                           QString::fromStdString(text));
+  OnWindowThread([&] {
+    QMessageBox::information(ActiveWindow(), QApplication::applicationDisplayName(),
+                             QString::fromStdString(text));
+  });
 }
 
 bool TQtUserInterface::Confirm(const std::string& text, bool defaultAnswer) {
-  const auto defaultButton = defaultAnswer ? QMessageBox::Yes : QMessageBox::No;
-  return QMessageBox::question(ActiveWindow(), QApplication::applicationDisplayName(),
-                               QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                               defaultButton) == QMessageBox::Yes;
+  bool answer = defaultAnswer;
+  OnWindowThread([&] {
+    const auto defaultButton = defaultAnswer ? QMessageBox::Yes : QMessageBox::No;
+    answer = QMessageBox::question(ActiveWindow(), QApplication::applicationDisplayName(),
+                                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                                   defaultButton) == QMessageBox::Yes;
+  });
+  return answer;
 }
 
 void TQtUserInterface::ShowError(const std::string& text) {
-  TErrorReportDlg dialog(QString::fromStdString(text), ActiveWindow());
-  dialog.exec();
+  OnWindowThread([&] {
+    TErrorReportDlg dialog(QString::fromStdString(text), ActiveWindow());
+    dialog.exec();
+  });
 }

@@ -1,4 +1,6 @@
-// The user-interface service of the desktop program: message boxes.
+// The user-interface service of the desktop program: message boxes. Any
+// thread may ask; the box is shown on the window's thread, and a caller of
+// another thread waits for it.
 #pragma once
 
 #include "platform/UserInterface.h"

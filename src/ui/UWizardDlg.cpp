@@ -26,8 +26,6 @@ TWizardDlg::TWizardDlg(QWidget* parent)
       FButtonBar(new QHBoxLayout), FBack(NewButton("< &Back", "btnBack", this)),
       FNext(NewButton("&Next >", "btnNext", this)), FCancel(NewButton("Cancel", "btnCancel", this)) {
   setWindowIcon(AppIcon());
-  setWindowModality(Qt::ApplicationModal);
-  setSizeGripEnabled(true);
 
   // The panel shows where the user is; it takes no part in the tab order.
   FSteps->setObjectName("lstSteps");
@@ -72,7 +70,6 @@ TWizardDlg::TWizardDlg(QWidget* parent)
   layout->setContentsMargins(0, 0, 12, 12);
   layout->addWidget(FSteps);
   layout->addLayout(right, 1);
-  resize(980, 680);
 }
 
 void TWizardDlg::SetSteps(const std::vector<TWizardStep>& steps, int index) {
@@ -87,6 +84,7 @@ void TWizardDlg::SetSteps(const std::vector<TWizardStep>& steps, int index) {
     QFont font = current->font();
     font.setBold(true);
     current->setFont(font);
+    FStepCaption = current->text();
     current->setText(QStringLiteral("▸ ") + current->text());
     setWindowTitle(current->data(Qt::UserRole).toString());
   }

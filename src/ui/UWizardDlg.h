@@ -1,7 +1,8 @@
 // A step of a wizard: every step listed on the left with the current one
 // marked, the step's own controls in the work area, and "Back", "Next" and
 // "Cancel" below. The dialog only reports its buttons and its closing; the
-// wizard decides what they mean.
+// wizard decides what they mean. A wizard shows its steps as pages of one
+// window (TWizardWindow).
 #pragma once
 
 #include <QDialog>
@@ -32,6 +33,8 @@ public:
   // Fills the step panel, marks step index and takes its key as the title.
   void SetSteps(const std::vector<TWizardStep>& steps, int index);
   int StepIndex() const { return FStepIndex; }
+  // The caption of the step in the step panel.
+  QString StepCaption() const { return FStepCaption; }
 
   void SetOnNext(TDialogEvent handler) { FOnNext = std::move(handler); }
   void SetOnBack(TDialogEvent handler) { FOnBack = std::move(handler); }
@@ -63,6 +66,7 @@ private:
   QPushButton* FNext;
   QPushButton* FCancel;
   int FStepIndex = -1;
+  QString FStepCaption;
   TDialogEvent FOnNext;
   TDialogEvent FOnBack;
   TDialogEvent FOnClose;

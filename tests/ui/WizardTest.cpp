@@ -27,7 +27,6 @@
 #include "convert/UConvertMiscOptions.h"
 #include "convert/UConvertSession.h"
 #include "db/DBFixture.h"
-#include "platform/MessagePump.h"
 #include "support/RecordingUserInterface.h"
 #include "support/ScopedDestDatabase.h"
 #include "support/TempFolder.h"
@@ -118,11 +117,11 @@ protected:
     Choose(Control<QComboBox>(source, "cbbRdfClassType"), type);
   }
 
-  // Runs the summary step and waits for the run to end.
+  // Runs the summary step and waits for the run (on its own thread) to end.
   void Run(TConvertWizard& wizard) {
     Click(wizard.SummaryDialog(), "btnNext");
     ASSERT_EQ(wizard.CurrentDialog(), &wizard.ConvertDialog());
-    EXPECT_FALSE(wizard.ConvertDialog().Running());
+    ASSERT_TRUE(uitest::WaitUntil([&] { return !wizard.ConvertDialog().Running(); }));
   }
 
   QString Output(TConvertWizard& wizard) {
@@ -356,15 +355,16 @@ TEST_F(WizardTest, WizardStopsARunAndLetsTheWizardClose) {
   Choose(Control<QComboBox>(wizard->TargetDialog(), "cbbDestTable"), "spo");
   Click(wizard->TargetDialog(), "btnNext");
 
-  // The run lets the window answer between records; "Stop" is clicked then.
-  platform::SetProcessMessagesHook([] { QCoreApplication::processEvents(); });
-  QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(wizard->ConvertDialog().Running());
-    EXPECT_FALSE(wizard->ConvertDialog().CloseButton()->isEnabled());
-    wizard->ConvertDialog().StopButton()->click();
-  });
-  Run(*wizard);
-  platform::SetProcessMessagesHook(nullptr);
+  // The run goes on its own thread: the window answers, and "Stop" is
+  // clicked while it goes on.
+  Click(wizard->SummaryDialog(), "btnNext");
+  EXPECT_TRUE(wizard->ConvertDialog().Running());
+  EXPECT_FALSE(wizard->ConvertDialog().CloseButton()->isEnabled());
+  // Closing the window while the run goes on is refused.
+  wizard->Window().close();
+  EXPECT_EQ(wizard->CurrentDialog(), &wizard->ConvertDialog());
+  wizard->ConvertDialog().StopButton()->click();
+  ASSERT_TRUE(uitest::WaitUntil([&] { return !wizard->ConvertDialog().Running(); }));
 
   EXPECT_TRUE(Output(*wizard).contains("Stopped")) << Output(*wizard).toStdString();
   const Rows count = Table("select count(*) from spo");
