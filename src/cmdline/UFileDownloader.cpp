@@ -9,7 +9,6 @@
 #include "convert/UProgressMonitor.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
-#include "platform/MessagePump.h"
 #include "platform/RunContext.h"
 #include "platform/Text.h"
 #include "rdf/URdfUtil.h"
@@ -56,14 +55,12 @@ struct TDownloadTransfer {
         monitor->Progress(downloader.FPseudoProgress);
       }
     }
-    platform::ProcessMessages(); // lets a Stop button through
   }
 
-  // Called while the transfer waits, too: the window stays alive and Stop
-  // reaches a server that never answers.
+  // Called while the transfer waits, too: Stop reaches a server that never
+  // answers.
   static int Waiting(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto& transfer = *static_cast<TDownloadTransfer*>(context);
-    platform::ProcessMessages();
     return transfer.downloader.FStopRequested ? 1 : 0;
   }
 

@@ -66,6 +66,8 @@ bool TConvertSessionExecutor::Execute() {
     }
   }
   bool result = false;
+  FFirstFailure.clear();
+  FProgramFault = false;
   try {
     if (!FConvertSession)
       throw Exception("TConvertSessionExecutor: no convert session to run.");
@@ -83,11 +85,18 @@ bool TConvertSessionExecutor::Execute() {
     ConvertItems();
     result = true;
   } catch (const std::exception& error) {
+    NoteFailure(error);
     if (FOutputer)
       FOutputer->Output(error.what());
     TLog::Global().Error(std::string("In TConvertSessionExecutor.Execute, ") + error.what());
   }
-  ShowLoggedErrors("Convert Has Exception.");
+  // A failure of the input or the destination is in the output with its
+  // reason, for the caller to show; only a fault of the program itself
+  // reaches the error report.
+  if (FProgramFault)
+    ShowLoggedErrors("Convert Has Exception.");
+  else
+    ClearLoggedErrors();
   return result;
 }
 
@@ -204,7 +213,17 @@ void TConvertSessionExecutor::EndSharedWriter() {
   }
 }
 
+void TConvertSessionExecutor::NoteFailure(const std::exception& error) {
+  if (FFirstFailure.empty())
+    FFirstFailure = error.what();
+  // The program's own errors carry a message for the user; anything else
+  // is a fault of the program.
+  if (!dynamic_cast<const Exception*>(&error))
+    FProgramFault = true;
+}
+
 void TConvertSessionExecutor::ReportFailure(const std::exception& error, const std::string& where) {
+  NoteFailure(error);
   ++FFailedItemCount;
   if (FOutputer) {
     FOutputer->Output("Convert Failed");

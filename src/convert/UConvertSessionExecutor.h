@@ -56,11 +56,18 @@ public:
   int TotalWarnings() const { return FTotalWarnings; }
   // The run was stopped before its end.
   bool WasStopped() const { return FWasStopped; }
+  // The message of the last run's first failure (an item's or the run's);
+  // empty when nothing failed.
+  const std::string& FirstFailure() const { return FFirstFailure; }
+  // A failure of the last run was a fault of the program itself, not of
+  // its input or its destination.
+  bool HadProgramFault() const { return FProgramFault; }
   TGridDataConverter& Converter() const { return *FConverter; }
 
 private:
   void WriteTemplateCopy();
   void ReportFailure(const std::exception& error, const std::string& where);
+  void NoteFailure(const std::exception& error);
   void ReportItem(const std::string& outcome);
   // Adds the converter's counts of the item to the run's.
   void CountItem();
@@ -75,6 +82,8 @@ private:
   int FTotalWarnings = 0;
   int FFailedItemCount = 0;
   bool FWasStopped = false;
+  std::string FFirstFailure;
+  bool FProgramFault = false;
   TConvertSession* FConvertSession = nullptr;
   std::unique_ptr<TGridDataConverter> FConverter;
   TConvertOutputer* FConvertOutputer = nullptr;

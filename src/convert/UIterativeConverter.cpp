@@ -2,7 +2,6 @@
 #include "convert/UIterativeConverter.h"
 
 #include "log/ULog.h"
-#include "platform/MessagePump.h"
 
 TIterativeConverter::TIterativeConverter() : FStatus(std::make_unique<TConvertStatus>()) {}
 
@@ -38,7 +37,6 @@ void TIterativeConverter::Loop() {
     FCurrentStep = "DoAfterConvertOneRecord";
     UpdateConvertedCount();
     FStatus->FireProgress();
-    platform::ProcessMessages();
     FCurrentStep = "Next";
     Next();
     ++FRecordCount;

@@ -3,6 +3,9 @@
 // from a database that cannot go on (locked, full, read-only, damaged).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/Exception.h"
 
 namespace kestrel {
@@ -23,5 +26,15 @@ private:
 };
 
 } // namespace kestrel
+
+// A failure's message without the statement text that a database error
+// carries before the engine's own words (the statement's lines, then an
+// empty line): what a user reads.
+std::string WithoutStatementText(std::string_view failure);
+
+// What a user can do about a failure of the whole database, found from the
+// engine's message ("attempt to write a readonly database", "database is
+// locked", …); empty for any other message.
+std::string FailureAdvice(std::string_view engineMessage);
 
 using kestrel::EDatabaseError;

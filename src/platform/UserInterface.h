@@ -13,8 +13,11 @@ public:
   virtual void ShowMessage(const std::string& text) = 0;
   // A yes/no question; an unattended run answers defaultAnswer.
   virtual bool Confirm(const std::string& text, bool defaultAnswer) = 0;
-  // The error-report dialog with this message.
+  // The error-report dialog with this message: for faults of the program.
   virtual void ShowError(const std::string& text) = 0;
+  // A failure the user can act on (a database that refuses, a file that
+  // cannot be read), said with what to do; a message unless told better.
+  virtual void ShowWarning(const std::string& text) { ShowMessage(text); }
 };
 
 // The installed implementation; until one is installed, messages go to

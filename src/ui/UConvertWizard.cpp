@@ -6,9 +6,12 @@
 
 #include "convert/UConvertGlobalStore.h"
 #include "convert/UConvertSession.h"
+#include "convert/UConvertSessionExecutor.h"
 #include "convert/UConvertSessionObjectFactory.h"
 #include "convert/UConvertTypeOptions.h"
+#include "db/UDBError.h"
 #include "log/ULog.h"
+#include "platform/Text.h"
 #include "platform/UserInterface.h"
 #include "ui/U1To1Wizard.h"
 #include "ui/UConvertDlg.h"
@@ -201,6 +204,18 @@ void TConvertWizard::RunSession() {
 void TConvertWizard::AfterRun() {
   FConvertDlg->AfterRun();
   Guarded([this] { FConfiguration->ItemMap().LoadSessionOptions(); });
+  // A failure of the input or the destination is said with its reason and
+  // what to do; a fault of the program has had its error report.
+  const TConvertSessionExecutor& executor = FConfiguration->Execute().Executor();
+  if (!executor.FirstFailure().empty() && !executor.HadProgramFault())
+    platform::CurrentUserInterface().ShowWarning(RunFailureText(executor.FirstFailure()));
+}
+
+std::string TConvertWizard::RunFailureText(const std::string& failure) {
+  const std::string reason = platform::Trim(WithoutStatementText(failure));
+  const std::string advice = FailureAdvice(reason);
+  return "The conversion failed: " + reason +
+         (advice.empty() ? std::string() : "\n\n" + advice);
 }
 
 void TConvertWizard::AfterOpenSession() {

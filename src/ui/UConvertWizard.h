@@ -114,6 +114,9 @@ protected:
   std::vector<TWizardStep> FSteps;
 
 public:
+  // What the user is told of a run that failed: the reason, and what to do
+  // when the database is the cause.
+  static std::string RunFailureText(const std::string& failure);
   static constexpr const char* kRunAgainQuestion =
       "This session has been converted already. Convert it again (its rows are written once "
       "more)?";

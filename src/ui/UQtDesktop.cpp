@@ -1,4 +1,4 @@
-// Qt application, message pump and exception routing of the window run.
+// Qt application, user-interface service and exception routing of the window run.
 #include "ui/UQtDesktop.h"
 
 #include <QApplication>

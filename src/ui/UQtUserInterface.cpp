@@ -49,3 +49,12 @@ void TQtUserInterface::ShowError(const std::string& text) {
     dialog.exec();
   });
 }
+
+void TQtUserInterface::ShowWarning(const std::string& text) {
+  OnWindowThread([&] {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QString::fromStdString(text), QMessageBox::Ok, ActiveWindow());
+    box.setObjectName("dlgWarning");
+    box.exec();
+  });
+}

@@ -10,4 +10,5 @@ public:
   void ShowMessage(const std::string& text) override;
   bool Confirm(const std::string& text, bool defaultAnswer) override;
   void ShowError(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
 };

@@ -341,6 +341,31 @@ TEST_F(WizardTest, WizardRefusesALogFileThatCannotBeWritten) {
   EXPECT_EQ(ReadFile(existing), "earlier run\n");
 }
 
+TEST_F(WizardTest, ARunTheDatabaseRefusesSaysWhyAndWhatToDo) {
+  TDBConnection& connection = factory.GetConnection();
+  connection.ExecSQL("create table spo (subject text, predicate text, object text)");
+  connection.Disconnect();
+  connection.SetOption("ReadOnly", "True");
+  connection.Connect();
+  const std::string file = folder.WriteFile("a.nt", "<http://a> <http://b> \"c\" .\n");
+  auto wizard = NewWizard("RdfToTable");
+  Control<TFileNameEdit>(*wizard->CurrentDialog(), "edtDataFile")
+      .ChooseFile(QString::fromStdString(file));
+  Click(*wizard->CurrentDialog(), "btnNext");
+  Choose(Control<QComboBox>(wizard->TargetDialog(), "cbbDestTable"), "spo");
+  Click(wizard->TargetDialog(), "btnNext");
+  Run(*wizard);
+  ASSERT_TRUE(uitest::WaitUntil([&] { return !ui.messages.empty(); }));
+  EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].starts_with("The conversion failed: attempt to write a readonly "
+                                         "database"))
+      << ui.messages[0];
+  EXPECT_NE(ui.messages[0].find("cannot be written by you"), std::string::npos) << ui.messages[0];
+  EXPECT_TRUE(Output(*wizard).contains("attempt to write a readonly database"))
+      << Output(*wizard).toStdString();
+}
+
 TEST_F(WizardTest, WizardStopsARunAndLetsTheWizardClose) {
   factory.GetConnection().ExecSQL("create table spo (subject text, predicate text, object text)");
   std::string text;
