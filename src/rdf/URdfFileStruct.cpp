@@ -281,6 +281,14 @@ int TRdfFileStruct::WarningCount() const {
   return FLoader ? FLoader->WarningCount() : 0;
 }
 
+std::vector<std::string> TRdfFileStruct::LoggedWarnings() const {
+  return FLoader ? FLoader->Warnings().Logged() : std::vector<std::string>();
+}
+
+std::vector<std::string> TRdfFileStruct::FirstWarnings() const {
+  return FLoader ? FLoader->Warnings().First() : std::vector<std::string>();
+}
+
 void TRdfFileStruct::ReadCurrentRow(std::vector<std::string>& values) const {
   values.clear();
   if (!FStrategy)

@@ -79,6 +79,10 @@ public:
   // Statements of the file its loader skipped, repaired or cut short: kept
   // with the cached file, so that a preview and a run of it agree.
   int WarningCount() const;
+  // The first warnings of the loading, each as "line L, column C: reason".
+  std::vector<std::string> FirstWarnings() const;
+  // The warning lines the loading logged, as they were logged.
+  std::vector<std::string> LoggedWarnings() const;
 
   // The temporary file of a large file's relational mode; empty when none.
   std::string WholeFileName() const;

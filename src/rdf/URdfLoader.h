@@ -42,6 +42,7 @@ public:
   int WarningCount() const { return FWarnings.Count(); }
   // Their log lines and count, held while a batch is loaded ahead.
   TRdfWarnings& Warnings() { return FWarnings; }
+  const TRdfWarnings& Warnings() const { return FWarnings; }
 
   // Appends one t_spo row with the values as given: the loaders hand IRIs
   // over without their angle brackets, and a literal keeps its text whole.

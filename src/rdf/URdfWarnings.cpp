@@ -14,10 +14,14 @@ void TRdfWarnings::Add(int line, int column, std::string_view reason) {
     Emit({});
     return;
   }
-  std::string where = FFileName + ", line " + std::to_string(line);
+  std::string where = "line " + std::to_string(line);
   if (column > 0)
     where += ", column " + std::to_string(column);
-  Emit(where + ": " + std::string(reason));
+  where += ": ";
+  where += reason;
+  // The logged line first: the place is moved into its own argument.
+  std::string logged = FFileName + ", " + where;
+  Emit(std::move(logged), std::move(where));
 }
 
 void TRdfWarnings::Restart() {
@@ -32,14 +36,22 @@ void TRdfWarnings::InputEnded() {
        std::to_string(kLoggedWarnings) + " of them logged");
 }
 
-void TRdfWarnings::Emit(std::string line) {
+void TRdfWarnings::Emit(std::string line, std::string place) {
   if (FHolding) {
-    FHeld.push_back({std::move(line), FState});
+    FHeld.push_back({std::move(line), std::move(place), FState});
     return;
   }
   FShown = FState;
-  if (!line.empty())
+  Show(line, std::move(place));
+}
+
+void TRdfWarnings::Show(const std::string& line, std::string place) {
+  if (!line.empty()) {
     TLog::Global().Warn(line);
+    FLogged.push_back(line);
+  }
+  if (!place.empty() && FFirst.size() < kKeptWarnings)
+    FFirst.push_back(std::move(place));
 }
 
 void TRdfWarnings::Hold() {
@@ -50,8 +62,7 @@ void TRdfWarnings::Release(size_t count) {
   count = std::min(count, FHeld.size());
   for (size_t i = 0; i < count; ++i) {
     FShown = FHeld[i].After;
-    if (!FHeld[i].Line.empty())
-      TLog::Global().Warn(FHeld[i].Line);
+    Show(FHeld[i].Line, std::move(FHeld[i].Place));
   }
   FHeld.erase(FHeld.begin(), FHeld.begin() + static_cast<std::ptrdiff_t>(count));
 }

@@ -18,6 +18,8 @@
 class TRdfWarnings {
 public:
   static constexpr int kLoggedWarnings = 100;
+  // Warnings kept to be shown where the user looks (First).
+  static constexpr size_t kKeptWarnings = 5;
 
   explicit TRdfWarnings(std::string fileName) : FFileName(std::move(fileName)) {}
 
@@ -32,6 +34,11 @@ public:
 
   // The warnings logged and counted so far (held ones not among them).
   int Count() const { return FShown.Count; }
+  // The first of them (at most kKeptWarnings), each as "line L, column C:
+  // reason", without the file name.
+  const std::vector<std::string>& First() const { return FFirst; }
+  // The lines logged so far, as they were logged.
+  const std::vector<std::string>& Logged() const { return FLogged; }
 
   // From now on warnings are held instead of logged.
   void Hold();
@@ -52,12 +59,14 @@ private:
     bool TotalLogged = false;
   };
   struct THeldWarning {
-    std::string Line; // empty: counted, not logged
+    std::string Line;  // empty: counted, not logged
+    std::string Place; // line, column and reason
     TState After;
   };
 
-  // Logs line now, or holds it.
-  void Emit(std::string line);
+  // Logs line now, or holds it; place is kept among the first.
+  void Emit(std::string line, std::string place = {});
+  void Show(const std::string& line, std::string place);
 
   std::string FFileName;
   TState FState;         // with the held warnings
@@ -65,4 +74,6 @@ private:
   TPlace FCounted{0, 0}; // places up to here were counted by an earlier pass
   bool FHolding = false;
   std::vector<THeldWarning> FHeld;
+  std::vector<std::string> FFirst;
+  std::vector<std::string> FLogged;
 };

@@ -3,21 +3,52 @@
 
 #include <QObject>
 #include <QThread>
+#include <set>
 
 #include "convert/UConvertGlobalStore.h"
 #include "convert/UConvertMiscOptions.h"
 #include "convert/UConvertSession.h"
 #include "convert/UConvertSessionExecutor.h"
 #include "convert/UConvertSessionObjectFactory.h"
+#include "convert/USourceSetOptions.h"
 #include "convert/UProgressConvertOutputer.h"
 #include "convert/UTeeConvertOutputer.h"
 #include "db/UDBGlobalStore.h"
 #include "db/UDBObjectFactory.h"
+#include "log/UFileLogAppender.h"
+#include "log/ULog.h"
+#include "rdf/URdfFileStruct.h"
+#include "rdf/URdfFileStructCache.h"
+#include "rdf/URdfSourceOptions.h"
 #include "platform/UserInterface.h"
 #include "ui/UConvertExecuteUIPackage.h"
 #include "ui/UQtProgressView.h"
 
 namespace {
+
+// The warnings of a run into its log file, each line once: a file that the
+// preview loaded has its warnings given again (ReplayCachedWarnings), and
+// one reloaded by the run gives them itself.
+class TRunWarningsLog : public TLogAppender {
+public:
+  explicit TRunWarningsLog(std::string fileName) : FFile(std::move(fileName)) {
+    SetLevelWarn();
+    if (!FFile.empty())
+      TLog::Global().AddAppender(*this);
+  }
+  ~TRunWarningsLog() override { TLog::Global().RemoveAppender(*this); }
+  TRunWarningsLog(const TRunWarningsLog&) = delete;
+  TRunWarningsLog& operator=(const TRunWarningsLog&) = delete;
+
+  void Append(const std::string& line) override {
+    if (!FFile.empty() && FWritten.insert(line).second)
+      AppendLogLine(FFile, line);
+  }
+
+private:
+  std::string FFile;
+  std::set<std::string> FWritten;
+};
 
 // A database side that is there must answer; one that is not, need not.
 bool Reachable(TDBObjectFactory* factory) {
@@ -53,6 +84,19 @@ void TConvertSessionExecuteController::SetSession(TConvertSession* session) {
   FExecutor->SetSession(session);
 }
 
+void TConvertSessionExecuteController::ReplayCachedWarnings(TLogAppender& log) const {
+  // The file the preview loaded: its warnings were logged then, before the
+  // run's log was there. (Files the run loads itself log their own.)
+  const auto* source =
+      dynamic_cast<const TRdfSourceOptions*>(&FSession->SourceSetOptions().SourceOptions());
+  if (!source || source->DataFile.empty() || !TRdfFileStructCache::IsCached(source->DataFile))
+    return;
+  const std::shared_ptr<TRdfFileStruct> file =
+      TRdfFileStructCache::GetFileStruct(source->DataFile, source->RdfFormat);
+  for (const std::string& line : file->LoggedWarnings())
+    log.Append(std::string(LevelTag(llWarn)) + line);
+}
+
 bool TConvertSessionExecuteController::RunConversion() {
   if (!Reachable(SourceDBObjectFactory) || !Reachable(DestDBObjectFactory))
     return false;
@@ -60,6 +104,10 @@ bool TConvertSessionExecuteController::RunConversion() {
   const std::unique_ptr<TConvertOutputer> log =
       FFactory.NewLogOutputer(FSession->FileName(), logFile);
   TTeeConvertOutputer outputer(*FOutputer, *log);
+  // The log file holds what the loaders skipped or repaired, with lines and
+  // columns, as a run from the command line writes it.
+  TRunWarningsLog warnings(logFile);
+  ReplayCachedWarnings(warnings);
   FExecutor->SetOutputer(&outputer);
   outputer.Clear();
   FOutputer->Output("Converting...");

@@ -18,6 +18,7 @@
 class QObject;
 class QThread;
 class TConvertOutputer;
+class TLogAppender;
 class TConvertSession;
 class TConvertSessionExecutor;
 class TConvertSessionObjectFactory;
@@ -55,6 +56,10 @@ protected:
   TConvertSessionObjectFactory& FFactory;
 
 private:
+  // The warnings of the run's source file that a preview loaded, into the
+  // run's log.
+  void ReplayCachedWarnings(TLogAppender& log) const;
+
   TConvertSession* FSession = nullptr;
   std::unique_ptr<TConvertSessionExecutor> FExecutor;
   std::unique_ptr<TProgressConvertOutputer> FOutputer;

@@ -54,6 +54,16 @@ TOpenRdfDlg::TOpenRdfDlg(QWidget* parent)
   auto* classTypeLabel = NewBuddyLabel("RDF &Class Type", "lblRdfClassType", classType, area);
   classTypeLabel->hide();
   classType->hide();
+  // What the loader could not read, before the user goes on.
+  auto* warnings = Named(new QLabel(area), "lblWarnings");
+  warnings->setAccessibleName("Warnings");
+  warnings->setWordWrap(true);
+  warnings->setTextFormat(Qt::PlainText);
+  warnings->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  warnings->setFocusPolicy(Qt::TabFocus);
+  warnings->setStyleSheet("QLabel { color: #8a4b00; background: #fff4d6; border: 1px solid #e0c070;"
+                          " padding: 4px; }");
+  warnings->hide();
 
   auto* form = new QGridLayout;
   form->setColumnStretch(1, 1);
@@ -63,6 +73,7 @@ TOpenRdfDlg::TOpenRdfDlg(QWidget* parent)
   form->addWidget(viewAs, 1, 1);
   form->addWidget(classTypeLabel, 2, 0);
   form->addWidget(classType, 2, 1, Qt::AlignLeft);
+  form->addWidget(warnings, 3, 0, 1, 2);
 
   auto* split = new QSplitter(Qt::Vertical, area);
   split->setChildrenCollapsible(false);
@@ -77,7 +88,8 @@ TOpenRdfDlg::TOpenRdfDlg(QWidget* parent)
   layout->addWidget(split, 1);
   setTabOrder(FDataFile, viewAs);
   setTabOrder(viewAs, classType);
-  setTabOrder(classType, fileData);
+  setTabOrder(classType, warnings);
+  setTabOrder(warnings, fileData);
   setTabOrder(fileData, grid);
 }
 

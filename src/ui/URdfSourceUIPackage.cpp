@@ -21,6 +21,7 @@ void TRdfSourceUIPackage::BindControls(QWidget& host) {
   DataViewAs = Find<TRadioGroup>(host, "rgDataViewAs");
   ClassTypeLabel = Find<QLabel>(host, "lblRdfClassType");
   ClassType = Find<QComboBox>(host, "cbbRdfClassType");
+  Warnings = FindOptional<QLabel>(host, "lblWarnings");
   FileData = Find<QPlainTextEdit>(host, "edtFileData");
   Data = Find<QTableView>(host, "grdData");
 }

@@ -26,6 +26,7 @@ public:
   TRadioGroup* DataViewAs = nullptr; // "rgDataViewAs"
   QLabel* ClassTypeLabel = nullptr; // "lblRdfClassType"
   QComboBox* ClassType = nullptr; // "cbbRdfClassType"
+  QLabel* Warnings = nullptr; // "lblWarnings", where the page has it
   QPlainTextEdit* FileData = nullptr; // "edtFileData"
   QTableView* Data = nullptr; // "grdData"
 };

@@ -93,7 +93,34 @@ bool TRdfSourceView::Validate() {
   return true;
 }
 
+void TRdfSourceView::ShowWarnings() {
+  QLabel* label = FPackage.Warnings;
+  if (!label)
+    return;
+  const int count = FFileStruct ? FFileStruct->WarningCount() : 0;
+  label->setVisible(count > 0);
+  if (count == 0) {
+    label->clear();
+    return;
+  }
+  QString text = QString("%1 %2 of %3 could not be read as written and %4 skipped or repaired:")
+                     .arg(count)
+                     .arg(count == 1 ? "statement" : "statements")
+                     .arg(FFileStruct->SmallFile() ? "the file" : "the part of the file read")
+                     .arg(count == 1 ? "was" : "were");
+  const std::vector<std::string> first = FFileStruct->FirstWarnings();
+  for (const std::string& warning : first)
+    text += "\n" + QString::fromStdString(warning);
+  if (count > static_cast<int>(first.size()))
+    text += QString("\n… and %1 more (Help › Show Log lists them)").arg(count - static_cast<int>(first.size()));
+  label->setText(text);
+}
+
 void TRdfSourceView::ClearPage() {
+  if (FPackage.Warnings) {
+    FPackage.Warnings->clear();
+    FPackage.Warnings->hide();
+  }
   FPackage.DataViewAs->SetItemIndex(0);
   FPackage.ClassType->clear();
   ShowClassTypeControls(false);
@@ -126,6 +153,7 @@ void TRdfSourceView::FileChosen(const std::string& fileName) {
         FPackage.ClassType->addItem(QString::fromStdString(FFileStruct->Types()[i]));
       FPackage.DataViewAs->SetItemIndex(0);
       FPackage.DataViewAs->setEnabled(FFileStruct->SmallFile());
+      ShowWarnings();
     }
   }
   if (!failure.empty()) {
@@ -181,6 +209,7 @@ void TRdfSourceView::ShowPreview() {
   for (int i = 0; i < names.Count(); ++i)
     titles.push_back(names[i]);
   RenderPreviewGrid(*FPackage.Data, titles, FFileStruct->PreviewRows(), FPreviewLimit);
+  ShowWarnings();
 }
 
 void TRdfSourceView::SelectMode(const std::string& mode) {

@@ -53,6 +53,9 @@ public:
 private:
   void ShowFileText(const std::string& fileName);
   void ShowPreview();
+  // How many statements the loading skipped or repaired, and the first of
+  // them with their lines and columns.
+  void ShowWarnings();
   void ShowClassTypeControls(bool visible);
 
   TRdfSourceUIPackage& FPackage;

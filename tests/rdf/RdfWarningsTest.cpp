@@ -42,3 +42,23 @@ TEST(RdfWarnings, APlaceWithoutAColumnNamesItsLine) {
   warnings.Add(4, 0, "rdf:bagID is no longer RDF");
   EXPECT_TRUE(log.Has("[warn]\tdata.rdf, line 4: rdf:bagID is no longer RDF"));
 }
+
+TEST(RdfWarnings, TheFirstFewAreKeptToBeShownOnlyOnceTheyAreCounted) {
+  RecordingLog log;
+  TRdfWarnings warnings("data.ttl");
+  warnings.Add(1, 4, "missing '.'");
+  warnings.Hold();
+  warnings.Add(2, 1, "unknown prefix");
+  warnings.Add(3, 2, "unknown prefix");
+  // A batch read ahead shows nothing before its rows are taken.
+  EXPECT_EQ(warnings.First(), (std::vector<std::string>{"line 1, column 4: missing '.'"}));
+  warnings.Release(1);
+  warnings.Drop();
+  for (int line = 10; line < 20; ++line)
+    warnings.Add(line, 0, "bad");
+  EXPECT_EQ(warnings.First(),
+            (std::vector<std::string>{"line 1, column 4: missing '.'",
+                                      "line 2, column 1: unknown prefix", "line 10: bad",
+                                      "line 11: bad", "line 12: bad"}));
+  EXPECT_EQ(warnings.Count(), 12);
+}

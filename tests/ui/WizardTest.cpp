@@ -341,6 +341,42 @@ TEST_F(WizardTest, WizardRefusesALogFileThatCannotBeWritten) {
   EXPECT_EQ(ReadFile(existing), "earlier run\n");
 }
 
+TEST_F(WizardTest, StatementsTheSourceCannotReadAreShownBeforeNextAndLoggedByTheRun) {
+  factory.GetConnection().ExecSQL("create table spo (subject text, predicate text, object text)");
+  const std::string file = folder.WriteFile("broken.ttl", "@prefix ex: <http://ex.org/> .\n"
+                                                          "ex:a ex:p \"1\" .\n"
+                                                          "ex:b ex:p \"2\"\n"
+                                                          "ex:c ex:p \"3\" .\n"
+                                                          "ex:d nope:p \"4\" .\n");
+  auto wizard = NewWizard("RdfToTable");
+  QWidget& source = *wizard->CurrentDialog();
+  auto& warnings = Control<QLabel>(source, "lblWarnings");
+  EXPECT_TRUE(warnings.isHidden());
+  Control<TFileNameEdit>(source, "edtDataFile").ChooseFile(QString::fromStdString(file));
+  EXPECT_FALSE(warnings.isHidden());
+  const QStringList lines = warnings.text().split('\n');
+  ASSERT_EQ(lines.size(), 3) << warnings.text().toStdString();
+  EXPECT_TRUE(lines[0].startsWith("2 statements of the file could not be read"))
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith("line 4, column 1: ")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("line 5, column ")) << lines[2].toStdString();
+  EXPECT_EQ(uitest::AccessibleName(warnings), "Warnings");
+
+  Click(source, "btnNext");
+  Choose(Control<QComboBox>(wizard->TargetDialog(), "cbbDestTable"), "spo");
+  Click(wizard->TargetDialog(), "btnNext");
+  const std::string log = folder.Path("run.log");
+  Control<TFileNameEdit>(wizard->SummaryDialog(), "edtLogFile").ChooseFile(QString::fromStdString(log));
+  Run(*wizard);
+  const std::string written = ReadFile(log);
+  EXPECT_NE(written.find("[warn]\t" + file + ", line 4, column 1: "), std::string::npos) << written;
+  EXPECT_NE(written.find("[warn]\t" + file + ", line 5, column "), std::string::npos) << written;
+  size_t logged = 0;
+  for (size_t at = written.find("[warn]"); at != std::string::npos; at = written.find("[warn]", at + 1))
+    ++logged;
+  EXPECT_EQ(logged, 2u) << written;
+}
+
 TEST_F(WizardTest, ARunTheDatabaseRefusesSaysWhyAndWhatToDo) {
   TDBConnection& connection = factory.GetConnection();
   connection.ExecSQL("create table spo (subject text, predicate text, object text)");
