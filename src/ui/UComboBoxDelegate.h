@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QStringList>
-#include <QStyledItemDelegate>
 
-class TComboBoxDelegate : public QStyledItemDelegate {
+#include "ui/UGridDelegate.h"
+
+class TComboBoxDelegate : public TGridDelegate {
   Q_OBJECT
 
 public:
   TComboBoxDelegate(bool editable, QObject* parent = nullptr)
-      : QStyledItemDelegate(parent), FEditable(editable) {}
+      : TGridDelegate(parent), FEditable(editable) {}
 
   void SetItems(const QStringList& items) { FItems = items; }
   const QStringList& Items() const { return FItems; }

@@ -44,7 +44,7 @@ std::string S(const QString& text) {
 QTableView* NewGrid(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* grid = Named(new QTableView(parent), name);
   grid->setAccessibleName(accessibleName);
-  NameGridCorner(*grid);
+  PrepareGrid(*grid);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
   grid->horizontalHeader()->setStretchLastSection(true);

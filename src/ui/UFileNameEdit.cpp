@@ -69,3 +69,11 @@ QString FileDialogFilter(const QString& formFilter) {
   }
   return filters.join(";;");
 }
+
+void TFileNameEdit::showEvent(QShowEvent* event) {
+  // A screen reader announces the edit, which has the focus: it bears the
+  // box's name, and so does the button.
+  if (FEdit->accessibleName().isEmpty())
+    FEdit->setAccessibleName(accessibleName());
+  QWidget::showEvent(event);
+}

@@ -35,6 +35,9 @@ signals:
   // the box (or pressing Enter). Typing alone does not choose.
   void fileChosen(const QString& text);
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
   void Browse();
   void Choose(const QString& text);

@@ -23,5 +23,7 @@ QString AccessibleCaption(const QString& caption);
 
 class QTableView;
 
-// The grid's corner button (which selects every cell) gets a name too.
-void NameGridCorner(QTableView& grid);
+// A grid for the keyboard and a screen reader: Tab and Shift+Tab leave it
+// (the arrow keys move inside), and its corner button (which selects
+// every cell) gets a name too.
+void PrepareGrid(QTableView& grid);

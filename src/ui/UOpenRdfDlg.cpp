@@ -46,7 +46,7 @@ TOpenRdfDlg::TOpenRdfDlg(QWidget* parent)
   fileData->setAccessibleName("File Text");
   auto* grid = Named(new QTableView(area), "grdData");
   grid->setAccessibleName("Preview Rows");
-  NameGridCorner(*grid);
+  PrepareGrid(*grid);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->horizontalHeader()->setHighlightSections(false);
   grid->setMinimumHeight(150);

@@ -10,7 +10,7 @@
 TPreviewSummaryDlg::TPreviewSummaryDlg(QWidget* parent) : TSummaryDlg(parent) {
   auto* preview = Named(new QTableView(WorkArea()), "grdPreview");
   preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  NameGridCorner(*preview);
+  PrepareGrid(*preview);
   preview->horizontalHeader()->setHighlightSections(false);
   preview->setSelectionBehavior(QAbstractItemView::SelectColumns);
   Body()->addSpacing(6);

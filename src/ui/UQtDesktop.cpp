@@ -12,6 +12,7 @@
 #include "cmdline/UScheduledTasks.h"
 #include "platform/Exception.h"
 #include "platform/UserInterface.h"
+#include "ui/UContextMenuKey.h"
 #include "ui/UIcons.h"
 #include "ui/UMainForm.h"
 #include "ui/UQtUserInterface.h"
@@ -47,6 +48,7 @@ void TQtDesktop::Run(const std::string& title) {
   application.setWindowIcon(AppIcon());
 
   TQtUserInterface userInterface;
+  const TContextMenuKey menuKey;
   platform::UserInterface& previous = platform::CurrentUserInterface();
   platform::SetUserInterface(&userInterface);
   // Long work runs on threads of its own and reports by queued calls: the

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 TRadioGroup::TRadioGroup(const QStringList& items, QWidget* parent)
     : QWidget(parent), FItems(items), FGroup(new QButtonGroup(this)) {
@@ -18,7 +19,12 @@ TRadioGroup::TRadioGroup(const QStringList& items, QWidget* parent)
   layout->addStretch(1);
   if (!FItems.isEmpty())
     setFocusProxy(FGroup->button(0));
-  connect(FGroup, &QButtonGroup::idClicked, this, [this] { emit clicked(); });
+  // A button checked by the user: by mouse or keyboard, or through its
+  // accessible action (which toggles it without a click).
+  connect(FGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked && !FSetting)
+      emit clicked();
+  });
 }
 
 int TRadioGroup::ItemIndex() const {
@@ -26,6 +32,7 @@ int TRadioGroup::ItemIndex() const {
 }
 
 void TRadioGroup::SetItemIndex(int index) {
+  const QScopedValueRollback<bool> setting(FSetting, true);
   if (QAbstractButton* button = FGroup->button(index)) {
     button->setChecked(true);
     setFocusProxy(button);

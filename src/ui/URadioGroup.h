@@ -20,10 +20,12 @@ public:
   QString ItemText() const;
 
 signals:
-  // The user checked an item (by mouse or keyboard).
+  // The user checked another item (by mouse, keyboard or accessible
+  // action); SetItemIndex does not report.
   void clicked();
 
 private:
   QStringList FItems;
   QButtonGroup* FGroup;
+  bool FSetting = false;
 };

@@ -68,7 +68,7 @@ TSetTableDlg::TSetTableDlg(QWidget* parent) : TWizardDlg(parent) {
   map->setObjectName("gbColumnsMap");
   auto* fields = Named(new QTableView(map), "grdFields");
   fields->setAccessibleName("Columns Map");
-  NameGridCorner(*fields);
+  PrepareGrid(*fields);
   fields->horizontalHeader()->setStretchLastSection(true);
   fields->horizontalHeader()->setHighlightSections(false);
   fields->setSelectionBehavior(QAbstractItemView::SelectRows);

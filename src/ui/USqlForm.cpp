@@ -85,7 +85,7 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
   FGrid->setObjectName("SqlGrid");
   FGrid->setAccessibleName("Result");
   FGrid->setModel(FModel);
-  NameGridCorner(*FGrid);
+  PrepareGrid(*FGrid);
   // One line per row: long values open in the viewer.
   FGrid->setWordWrap(false);
   FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 8);

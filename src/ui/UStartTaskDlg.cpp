@@ -44,7 +44,7 @@ TStartTaskDlg::TStartTaskDlg(QWidget* parent)
   FNotShow->setObjectName("chkNotShow");
   FNotShow->setChecked(!ShowLaunch);
   // The setting is written at once, whatever the dialog's end.
-  connect(FNotShow, &QCheckBox::clicked, this, [](bool checked) {
+  connect(FNotShow, &QCheckBox::toggled, this, [](bool checked) {
     ShowLaunch = !checked;
     SaveLaunchSetting();
   });

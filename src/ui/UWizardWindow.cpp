@@ -21,7 +21,8 @@ TWizardWindow::TWizardWindow(QWidget* parent)
   font.setPointSizeF(font.pointSizeF() * 1.35);
   font.setBold(true);
   FHeading->setFont(font);
-  FHeading->setContentsMargins(182, 10, 12, 2);
+  FHeading->setStyleSheet("QLabel#lblStepHeading { padding: 10px 16px 8px 16px;"
+                          " border-bottom: 1px solid palette(mid); }");
   FPages->setObjectName("stkSteps");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

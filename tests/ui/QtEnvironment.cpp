@@ -61,6 +61,42 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   return true;
 }
 
+namespace {
+
+bool IsEditableField(QAccessibleInterface& field) {
+  const QAccessible::Role role = field.role();
+  return role == QAccessible::EditableText || role == QAccessible::ComboBox ||
+         role == QAccessible::SpinBox || field.state().editable;
+}
+
+void CollectUnnamed(QAccessibleInterface& node, QStringList& unnamed, int depth) {
+  if (depth > 64)
+    return;
+  for (int i = 0; i < node.childCount(); ++i) {
+    QAccessibleInterface* child = node.child(i);
+    if (!child || child->state().invisible)
+      continue;
+    if (IsEditableField(*child) && child->text(QAccessible::Name).trimmed().isEmpty() &&
+        child->relations(QAccessible::Labelled).isEmpty()) {
+      QObject* object = child->object();
+      QObject* parent = object ? object->parent() : nullptr;
+      unnamed << QString("%1 %2 in %3").arg(object ? object->metaObject()->className() : "?",
+                                            object ? object->objectName() : QString(),
+                                            parent ? parent->objectName() : QString());
+    }
+    CollectUnnamed(*child, unnamed, depth + 1);
+  }
+}
+
+} // namespace
+
+QStringList UnnamedEditableFields(QWidget& window) {
+  QStringList unnamed;
+  if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window))
+    CollectUnnamed(*root, unnamed, 0);
+  return unnamed;
+}
+
 QString AccessibleName(QWidget& widget) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
   return accessible ? accessible->text(QAccessible::Name).remove('&').trimmed() : QString();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace uitest {
@@ -19,6 +20,11 @@ void WhenModal(const QString& objectName, std::function<void(QWidget& dialog)> a
 // until timeoutMs have passed; whether it holds. Answers of worker threads
 // arrive this way.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+// The editable fields of the window's accessibility tree (edits, drop-downs,
+// spin boxes) that a screen reader could not name: no accessible name and
+// no label for them; each as its class and object name.
+QStringList UnnamedEditableFields(QWidget& window);
 
 // The accessible name of a widget as a screen reader hears it (its text,
 // its buddy label or its accessible name).

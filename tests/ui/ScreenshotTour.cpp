@@ -1,7 +1,8 @@
 // Renders every window and dialog of the desktop program into PNG files,
 // so that all of them can be looked at at once: into $KESTREL_SHOTS_DIR,
 // or a temporary folder when it is not set (then the test only checks that
-// each picture was made).
+// each picture was made). Each window's accessibility tree is walked as it
+// is shown: no editable field may be without a name a screen reader says.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -54,6 +55,7 @@
 #include "ui/UPanDBGrid.h"
 #include "ui/USqlResultModel.h"
 #include "ui/UTextViewerForm.h"
+#include "ui/UWizardWindow.h"
 #include <QPlainTextEdit>
 
 using namespace testsupport;
@@ -85,10 +87,20 @@ protected:
     window.activateWindow();
     for (int i = 0; i < 5; ++i)
       QApplication::processEvents();
+    EXPECT_EQ(uitest::UnnamedEditableFields(window).join(", ").toStdString(), "") << name.toStdString();
     const QString file = folder + "/" + name + ".png";
     ASSERT_TRUE(window.grab().save(file)) << file.toStdString();
     EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
     ++shots;
+  }
+
+  // Runs the window's text and waits until its rows are here.
+  static void RunAndWait(TSqlForm& form) {
+    bool ran = false;
+    const auto done = QObject::connect(&form, &TSqlForm::ran, [&] { ran = true; });
+    form.RunSql();
+    EXPECT_TRUE(uitest::WaitUntil([&] { return ran && !form.Model().Busy(); }));
+    QObject::disconnect(done);
   }
 
   // Logs the factory on to a new database birds.db in the folder; its path.
@@ -125,7 +137,8 @@ TEST_F(ScreenshotTour, EveryWindowOfTheDesktopShell) {
   mainForm.ShowLoggedOn();
   Shoot(mainForm, "02-main-window-logged-on");
   mainForm.FormManager().NewQuery().SetSqlText("select name, wingspan\n  from birds\n order by 2 desc");
-  mainForm.FormManager().ShowSql("select count(*) from places");
+  TSqlForm& count = mainForm.FormManager().ShowSql("select count(*) from places");
+  uitest::WaitUntil([&] { return !count.Running() && !count.Model().Busy(); });
   Shoot(mainForm, "03-main-window-with-sql-windows");
 
   TSqliteLogonForm logon(factory.GetLogon());
@@ -172,37 +185,55 @@ TEST_F(ScreenshotTour, EveryStepOfTheWizardsAndTheirDialogs) {
                                                      desktop.sessionFactory, desktop.sessions);
   Control<TFileNameEdit>(wizard->SummaryDialog(), "edtLogFile")
       .ChooseFile(QString::fromStdString(temp.Path("birds.log")));
+  // The steps are pages of the wizard's one window.
+  TWizardWindow& window = wizard->Window();
   const char* const oneFile[] = {"20-wizard-open-source", "21-wizard-set-target",
                                  "22-wizard-summary"};
   for (size_t i = 0; i < 3; ++i) {
-    Shoot(*wizard->Dialogs()[i], oneFile[i]);
-    wizard->Dialogs()[i]->hide();
+    window.ShowStep(*wizard->Dialogs()[i]);
+    Shoot(window, oneFile[i]);
   }
-  wizard->SummaryDialog().show();
   wizard->SummaryDialog().NextButton()->click();
-  Shoot(wizard->ConvertDialog(), "23-wizard-convert-data");
-  wizard->ConvertDialog().hide();
+  uitest::WaitUntil([&] { return !wizard->ConvertDialog().Running(); });
+  Shoot(window, "23-wizard-convert-data");
+  window.hide();
 
   auto url = TConvertWizard::Create("RdfToTable", "Url", desktop.sessionFactory, desktop.sessions);
   auto& urlStep = static_cast<TOpenUrlDlg&>(*url->Dialogs()[0]);
   urlStep.SetUrl("https://data.example.org/birds/birds.ttl");
   urlStep.SetSaveToFileName(QString::fromStdString(temp.Path("birds-download.ttl")));
-  Shoot(urlStep, "24-wizard-open-url");
-  urlStep.hide();
+  url->Window().ShowStep(urlStep);
+  Shoot(url->Window(), "24-wizard-open-url");
+  url->Window().hide();
 
   // The folder wizard over the examples.
   auto files = TConvertWizard::Create("RdfSetToTable", "", desktop.sessionFactory,
                                       desktop.sessions);
   auto& folderStep = static_cast<TNTo1Wizard&>(*files).FolderDialog();
-  folderStep.show();
+  files->Window().ShowStep(folderStep);
   Control<TFileNameEdit>(folderStep, "edtDataFolder").ChooseFile(QString::fromStdString(temp.Path()));
   Control<QComboBox>(folderStep, "cbbFileFilter").setCurrentText("*.ttl");
-  Shoot(folderStep, "25-wizard-open-source-set");
+  Shoot(files->Window(), "25-wizard-open-source-set");
   folderStep.NextButton()->click();
-  Shoot(*static_cast<TNTo1Wizard&>(*files).SourceConfigDialog(), "26-wizard-config-source");
-  Shoot(files->ConvertDialog(), "27-wizard-convert-files");
-  for (const auto& dialog : files->Dialogs())
-    dialog->hide();
+  Shoot(files->Window(), "26-wizard-config-source");
+  files->Window().ShowStep(files->ConvertDialog());
+  Shoot(files->Window(), "27-wizard-convert-files");
+  files->Window().hide();
+
+  // A source with statements the loader could not read says so before Next.
+  const std::string broken = temp.WriteFile(
+      "broken.ttl", "@prefix ex: <http://example.org/birds#> .\n"
+                    "ex:kestrel ex:wingspan \"76\" .\n"
+                    "ex:merlin ex:wingspan \"61\"\n"
+                    "ex:hobby ex:wingspan \"82\" .\n"
+                    "ex:owl bird:wingspan \"95\" .\n");
+  auto warned = TConvertWizard::Create("RdfToTable", "File", desktop.sessionFactory,
+                                       desktop.sessions);
+  warned->Window().ShowStep(*warned->Dialogs()[0]);
+  Control<TFileNameEdit>(*warned->Dialogs()[0], "edtDataFile")
+      .ChooseFile(QString::fromStdString(broken));
+  Shoot(warned->Window(), "33-wizard-source-with-warnings");
+  warned->Window().hide();
 
   // The dialogs the steps open.
   const std::unique_ptr<TTableCreator> creator = TTableCreator::NewTableCreator("Sqlite");
@@ -233,7 +264,7 @@ TEST_F(ScreenshotTour, EveryStepOfTheWizardsAndTheirDialogs) {
     batch.reject();
   });
   batch.Execute();
-  EXPECT_EQ(shots, 13);
+  EXPECT_EQ(shots, 14);
 }
 
 TEST_F(ScreenshotTour, TheDatabaseBrowserAndTheSqlWindow) {
@@ -259,20 +290,21 @@ TEST_F(ScreenshotTour, TheDatabaseBrowserAndTheSqlWindow) {
   ASSERT_FALSE(birds.isEmpty());
   birds.first()->setExpanded(true);
   tree.setCurrentItem(birds.first());
-  mainForm.FormManager().ShowSql("select * from birds");
+  TSqlForm& data = mainForm.FormManager().ShowSql("select * from birds");
+  uitest::WaitUntil([&] { return !data.Running() && !data.Model().Busy(); });
   Shoot(mainForm, "40-database-browser-and-sql-results");
 
   TSqlForm script(factory);
   script.resize(900, 560);
   script.SetSqlText("-- DEFINE size = 0.7\nupdate birds set note = 'large' where wingspan > &&size;\n"
                     "insert into nowhere values (1);");
-  script.RunSql();
+  RunAndWait(script);
   Shoot(script, "41-sql-window-script-messages");
 
   TSqlForm results(factory);
   results.resize(900, 560);
   results.SetSqlText("select id, name, wingspan, first_seen, call\n  from birds\n order by name");
-  results.RunSql();
+  RunAndWait(results);
   results.Grid().setCurrentIndex(results.Model().index(1, 1));
   Shoot(results, "42-sql-window-results");
 
