@@ -2,6 +2,7 @@
 #include "ui/UQtUserInterface.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QThread>
 #include <functional>
@@ -55,6 +56,11 @@ void TQtUserInterface::ShowWarning(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                     QString::fromStdString(text), QMessageBox::Ok, ActiveWindow());
     box.setObjectName("dlgWarning");
+    // The words can be selected and copied from the keyboard, too (Tab
+    // reaches them), to be passed on or looked up.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (auto* words = box.findChild<QLabel*>("qt_msgbox_label"))
+      words->setFocusPolicy(Qt::TabFocus);
     box.exec();
   });
 }

@@ -156,6 +156,7 @@ TSqlForm::TSqlForm(TDBObjectFactory& dbFactory, QWidget* parent)
   FSideBar->setIconSize(QSize(20, 20));
   CreateSideBar(*FSideBar);
   CreateGridMenu();
+  CreatePaneKeys();
 
   FStatus->setObjectName("SqlStatusBar");
   FStatus->setAccessibleName("Status");
@@ -216,8 +217,11 @@ void TSqlForm::CreateSideBar(QToolBar& bar) {
   FRunCommand = AddCommand(bar, "Run", "Execute", "media-playback-start", QStyle::SP_MediaPlay,
                            &TSqlForm::RunSql);
   FRunCommand->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::Key_F5)});
-  FStopCommand = AddCommand(bar, "Stop", "Stop the running statement", "process-stop",
+  FStopCommand = AddCommand(bar, "Stop", "Stop the running statement (Esc)", "process-stop",
                             QStyle::SP_BrowserStop, &TSqlForm::Stop);
+  // Esc stops only while something runs: otherwise the key is the
+  // controls' own (an edit of a cell is given up).
+  FStopCommand->setShortcut(Qt::Key_Escape);
   FStopCommand->setEnabled(false);
   QAction* wrap = AddCommand(bar, "Word Wrap", "Word Wrap", "format-justify-left",
                              QStyle::SP_FileDialogContentsView, &TSqlForm::ToggleWordWrap);
@@ -287,6 +291,25 @@ void TSqlForm::CreateGridMenu() {
   add("Font", "Font", &TSqlForm::ChooseGridFont, {});
   add("Copy", "Copy From Grid", &TSqlForm::CopyFromGrid, QKeySequence::Copy);
   add("Paste", "Paste To Grid", &TSqlForm::PasteToGrid, QKeySequence::Paste);
+}
+
+void TSqlForm::CreatePaneKeys() {
+  // F6 and Shift+F6 go from the editor to the result or the messages shown
+  // and back, as the editor keeps Tab for itself.
+  auto* action = new QAction(this);
+  action->setObjectName("actOtherPane");
+  action->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(action, &QAction::triggered, this, &TSqlForm::FocusOtherPane);
+  addAction(action);
+}
+
+void TSqlForm::FocusOtherPane() {
+  QWidget* panel = GridShown() ? static_cast<QWidget*>(FGrid) : FInfo;
+  if (FEditor->hasFocus())
+    panel->setFocus(Qt::ShortcutFocusReason);
+  else
+    FEditor->setFocus(Qt::ShortcutFocusReason);
 }
 
 QAction& TSqlForm::Command(const QString& caption) const {

@@ -96,6 +96,9 @@ private:
   void CreateSideBar(QToolBar& bar);
   void CreateNavigator(QToolBar& bar);
   void CreateGridMenu();
+  void CreatePaneKeys();
+  // The focus to the other pane: the editor, or the result or messages.
+  void FocusOtherPane();
   // Run's steps: the text to run, then what came of it.
   void Execute();
   void RunFinished(const TSqlRunOutcome& outcome);

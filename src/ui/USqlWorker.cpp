@@ -36,14 +36,26 @@ void TSqlWorker::Answer(QObject* receiver, std::function<void()> answer) {
 }
 
 void TSqlWorker::Stop() {
+  ++FStops;
   FRunner->Stop();
+}
+
+bool TSqlWorker::StoppedSince(uint64_t stops) const {
+  return FStops != stops;
 }
 
 void TSqlWorker::Run(QObject* receiver, std::string script, bool oneTransaction,
                      std::function<void(int64_t total)> affected,
                      std::function<void(const TSqlRunOutcome&)> done) {
   Post([this, receiver, script = std::move(script), oneTransaction, affected = std::move(affected),
-        done = std::move(done)] {
+        done = std::move(done), stops = FStops.load()] {
+    if (StoppedSince(stops)) {
+      TSqlRunOutcome stopped;
+      stopped.Error = kStopped;
+      stopped.Stopped = true;
+      Answer(receiver, [done, stopped] { done(stopped); });
+      return;
+    }
     int64_t reported = 0;
     auto outcome = std::make_shared<TSqlRunOutcome>(
         FRunner->Run(script, oneTransaction, [&](int64_t total) {
@@ -58,13 +70,17 @@ void TSqlWorker::Run(QObject* receiver, std::string script, bool oneTransaction,
 
 void TSqlWorker::Count(QObject* receiver, TResultPtr result,
                        std::function<void(int64_t count, const std::string& error)> done) {
-  Post([this, receiver, result = std::move(result), done = std::move(done)] {
+  Post([this, receiver, result = std::move(result), done = std::move(done),
+        stops = FStops.load()] {
     int64_t count = -1;
-    std::string error;
-    try {
-      count = FRunner->Count(*result);
-    } catch (const std::exception& failure) {
-      error = failure.what();
+    std::string error = kStopped;
+    if (!StoppedSince(stops)) {
+      error.clear();
+      try {
+        count = FRunner->Count(*result);
+      } catch (const std::exception& failure) {
+        error = failure.what();
+      }
     }
     Answer(receiver, [done, count, error] { done(count, error); });
   });
@@ -72,13 +88,17 @@ void TSqlWorker::Count(QObject* receiver, TResultPtr result,
 
 void TSqlWorker::Fetch(QObject* receiver, TResultPtr result, int64_t offset, int count,
                        std::function<void(TRows rows, const std::string& error)> done) {
-  Post([this, receiver, result = std::move(result), offset, count, done = std::move(done)] {
+  Post([this, receiver, result = std::move(result), offset, count, done = std::move(done),
+        stops = FStops.load()] {
     auto rows = std::make_shared<TRows>();
-    std::string error;
-    try {
-      *rows = FRunner->Page(*result, offset, count);
-    } catch (const std::exception& failure) {
-      error = failure.what();
+    std::string error = kStopped;
+    if (!StoppedSince(stops)) {
+      error.clear();
+      try {
+        *rows = FRunner->Page(*result, offset, count);
+      } catch (const std::exception& failure) {
+        error = failure.what();
+      }
     }
     Answer(receiver, [done, rows, error] { done(std::move(*rows), error); });
   });
@@ -86,13 +106,17 @@ void TSqlWorker::Fetch(QObject* receiver, TResultPtr result, int64_t offset, int
 
 void TSqlWorker::FetchAll(QObject* receiver, TResultPtr result,
                           std::function<void(TRows rows, const std::string& error)> done) {
-  Post([this, receiver, result = std::move(result), done = std::move(done)] {
+  Post([this, receiver, result = std::move(result), done = std::move(done),
+        stops = FStops.load()] {
     auto rows = std::make_shared<TRows>();
-    std::string error;
-    try {
-      *rows = FRunner->AllRows(*result);
-    } catch (const std::exception& failure) {
-      error = failure.what();
+    std::string error = kStopped;
+    if (!StoppedSince(stops)) {
+      error.clear();
+      try {
+        *rows = FRunner->AllRows(*result);
+      } catch (const std::exception& failure) {
+        error = failure.what();
+      }
     }
     Answer(receiver, [done, rows, error] { done(std::move(*rows), error); });
   });
@@ -101,8 +125,12 @@ void TSqlWorker::FetchAll(QObject* receiver, TResultPtr result,
 void TSqlWorker::Apply(QObject* receiver, TResultPtr result, std::vector<TSqlRowChange> changes,
                        std::function<void(const TSqlApplyOutcome&)> done) {
   Post([this, receiver, result = std::move(result), changes = std::move(changes),
-        done = std::move(done)] {
-    const TSqlApplyOutcome outcome = FRunner->Apply(*result, changes);
+        done = std::move(done), stops = FStops.load()] {
+    TSqlApplyOutcome outcome;
+    if (StoppedSince(stops))
+      outcome.Error = kStopped;
+    else
+      outcome = FRunner->Apply(*result, changes);
     Answer(receiver, [done, outcome] { done(outcome); });
   });
 }

@@ -6,8 +6,9 @@
 // Each request returns at once. Its answer comes back on the thread of
 // the receiver it names, as a queued call, in the order the requests were
 // made; an answer whose receiver is gone by then is dropped. Stop ends
-// the statement running now (only this worker's), from the window's
-// thread at any time.
+// the statement running now (only this worker's) and every request made
+// before it that still waits, which are answered as stopped; it may come
+// from the window's thread at any time.
 //
 // Lifetime: made and destroyed on the window's thread. Destroying it
 // stops what runs, drops what waits and joins the thread before the
@@ -36,6 +37,8 @@ public:
   using TResultPtr = std::shared_ptr<const TSqlResult>;
   using TRows = std::vector<TSqlRow>;
 
+  // The error of a request that Stop ended before it began.
+  static constexpr const char* kStopped = "interrupted";
   // Rows changed between two reports of a running script's total.
   static constexpr int64_t kAffectedStep = 1000;
 
@@ -58,6 +61,8 @@ public:
   void Stop();
 
 private:
+  // Whether Stop came after the request that saw stops Stops.
+  bool StoppedSince(uint64_t stops) const;
   // Runs work on the worker's thread.
   void Post(std::function<void()> work);
   // Hands an answer to the receiver's thread; dropped when the receiver
@@ -69,4 +74,6 @@ private:
   QObject* FContext;
   std::unique_ptr<TSqlRunner> FRunner;
   std::atomic<bool> FClosing{false};
+  // Stops asked for so far.
+  std::atomic<uint64_t> FStops{0};
 };

@@ -5,11 +5,13 @@
 // action does what a click does.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -24,13 +26,14 @@
 #include "db/UTableCreator.h"
 #include "support/RecordingUserInterface.h"
 #include "support/ScopedDestDatabase.h"
+#include "ui/UContextMenuKey.h"
 #include "ui/UConvertWizard.h"
 #include "ui/UCreateTableDlg.h"
 #include "ui/UEditGridModel.h"
 #include "ui/UFileNameEdit.h"
 #include "ui/UFormControls.h"
-#include "ui/UContextMenuKey.h"
 #include "ui/UPanDBGrid.h"
+#include "ui/UQtUserInterface.h"
 #include "ui/USqlForm.h"
 #include "ui/USqlResultModel.h"
 
@@ -187,6 +190,27 @@ TEST_F(KeyboardOnTheWizard, TheFocusStartsOnTheStepsFirstField) {
   EXPECT_EQ(QApplication::focusWidget(), file.Edit());
   EXPECT_EQ(wizard->Window().windowTitle(), "Source");
   EXPECT_EQ(wizard->Window().Heading().text(), "Open Source");
+}
+
+} // namespace
+namespace {
+
+TEST(Accessibility, AWarningsWordsHaveTheFocusAndCopyFromTheKeyboard) {
+  TQtUserInterface desktop;
+  QString copied;
+  uitest::WhenModal("dlgWarning", [&](QWidget& box) {
+    QWidget* words = QApplication::focusWidget();
+    EXPECT_TRUE(words && qobject_cast<QLabel*>(words))
+        << (words ? words->metaObject()->className() : "none");
+    if (words) {
+      QTest::keyClick(words, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier);
+    }
+    copied = QApplication::clipboard()->text();
+    static_cast<QDialog&>(box).accept();
+  });
+  desktop.ShowWarning("The conversion failed: database is locked");
+  EXPECT_EQ(copied, "The conversion failed: database is locked");
 }
 
 } // namespace
