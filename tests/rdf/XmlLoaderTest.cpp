@@ -114,6 +114,15 @@ TEST(XmlLoader, Constructs) {
         {"http://ex.org/doc#claim", kRdf + "subject", Ann, "", ""},
         {"http://ex.org/doc#claim", kRdf + "predicate", kEx + "age", "", ""},
         {"http://ex.org/doc#claim", kRdf + "object", "42", "", ""}}},
+      // A literal keeps its own text whole; blanks between elements are no text.
+      {"literal_white_space.rdf",
+       {{"http://ex.org/lang", kEx + "synonym", " Programming languages", "", ""},
+        {"http://ex.org/lang", kEx + "definition", "A language\nfor programs.\n", "", ""},
+        {"http://ex.org/lang", kEx + "blank", "   ", "", ""},
+        {"http://ex.org/lang", kEx + "empty", "", "", ""},
+        {"http://ex.org/lang", kEx + "typed", "  padded  ", "",
+         "http://www.w3.org/2001/XMLSchema#string"},
+        {"http://ex.org/lang", kEx + "link", "http://ex.org/other", "", ""}}},
       // Without rdf:RDF the root is the one description.
       {"root_is_a_description.rdf",
        {{"http://ex.org/book1", kRdf + "type", kEx + "Book", "", ""},
