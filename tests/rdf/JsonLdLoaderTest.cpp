@@ -2,6 +2,7 @@
 // aliases, graphs, nested and compound members, and bad input.
 #include <functional>
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include "LoaderFixture.h"
 #include "platform/Exception.h"
@@ -463,3 +464,120 @@ TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
     EXPECT_TRUE(message.ends_with(": Values nested deeper than 1000 levels.")) << message;
   }
 }
+
+namespace {
+
+// text, then count times open, inner, count times close.
+std::string Nest(const std::string& text, const std::string& open, const std::string& inner,
+                 const std::string& close, int count, const std::string& after = "") {
+  std::string nested = text;
+  for (int i = 0; i < count; ++i)
+    nested += open;
+  nested += inner;
+  for (int i = 0; i < count; ++i)
+    nested += close;
+  return nested + after;
+}
+
+// Every way a JSON-LD document nests, depth levels deep (more or less).
+std::vector<std::pair<std::string, std::string>> NestingsOf(int depth) {
+  const std::string node = "{\"@id\": \"s\", \"p\": ";
+  return {
+      {"objects", Nest("", "{\"a\":", "\"x\"", "}", depth)},
+      {"arrays", Nest(node, "[", "1", "]", depth, "}")},
+      {"reverse", Nest("", "{\"@reverse\": {\"p\": ", "\"x\"", "}}", depth / 2)},
+      {"nest", Nest("", "{\"@nest\": ", "{\"p\": 1}", "}", depth)},
+      {"included", Nest("", "{\"@included\": ", "{\"p\": 1}", "}", depth)},
+      {"graph", Nest("", "{\"@graph\": ", "{\"p\": 1}", "}", depth)},
+      {"list", Nest(node + "{\"@list\": ", "[", "1", "]", depth - 3, "}}")},
+      {"lists of lists", Nest(node + "{\"@list\": [", "{\"@list\": [", "1", "]}", depth / 2 - 2, "]}}")},
+      {"json", Nest(node + "{\"@type\": \"@json\", \"@value\": ", "[", "1", "]", depth - 3, "}}")},
+      {"sets", Nest(node, "{\"@set\": [", "1", "]}", depth / 2 - 1, "}")},
+      {"context @type", Nest("{\"@context\": {\"t\": {\"@type\": ", "[", "\"@id\"", "]", depth - 4,
+                             "}}, \"t\": 1}")},
+      {"context @container", Nest("{\"@context\": {\"t\": {\"@container\": ", "[", "\"@list\"", "]",
+                                  depth - 4, "}}, \"t\": [1]}")},
+      {"nested contexts", Nest("", "{\"@context\": ", "{}", "}", depth, "")},
+  };
+}
+
+// Runs work on a thread of its own with the given stack.
+void OnThread(size_t stack, const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, stack);
+  pthread_t thread;
+  auto* task = new std::function<void()>(work);
+  ASSERT_EQ(pthread_create(
+                &thread, &attributes,
+                [](void* argument) -> void* {
+                  std::unique_ptr<std::function<void()>> run(
+                      static_cast<std::function<void()>*>(argument));
+                  (*run)();
+                  return nullptr;
+                },
+                task),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+} // namespace
+
+// The parser refuses what nests deeper than the limit, in whatever member:
+// no walk of a document (contexts included) goes deeper, and one as deep
+// as allowed is walked on a thread with the least stack a thread gets by
+// default (2 MiB), as the batch loaded ahead is.
+TEST(JsonLdLoader, EveryNestingIsGuardedOnEveryThread) {
+  TempFolder folder;
+  for (const auto& [what, text] : NestingsOf(TJsonLdLoader::kMaxDepth - 2)) {
+    const std::string file = folder.WriteFile("deepest.jsonld", text);
+    std::string error = "(not run)";
+    OnThread(2 * 1024 * 1024, [&] { error = MessageOf([&] { LoadJsonLd(file); }); });
+    EXPECT_EQ(error, "(no error)") << what;
+  }
+  for (const auto& [what, text] : NestingsOf(200'000)) {
+    const std::string file = folder.WriteFile("too_deep.jsonld", text);
+    std::string error;
+    OnThread(2 * 1024 * 1024, [&] { error = MessageOf([&] { LoadJsonLd(file); }); });
+    EXPECT_TRUE(error.ends_with(": Values nested deeper than 1000 levels.")) << what << ": "
+                                                                              << error;
+  }
+  // Found by a hostile user: 200,000 arrays in a term definition crashed
+  // the run (and the thread of a batch loaded ahead).
+  for (const char* name : {"jsonld/deep-type-array-in-a-context.jsonld",
+                           "jsonld/deep-container-array-in-a-context.jsonld"}) {
+    const std::string file = folder.WriteFile("regression.jsonld", FuzzRegression(name));
+    EXPECT_NE(MessageOf([&] { LoadJsonLd(file); }).find("Values nested deeper than 1000 levels."),
+              std::string::npos)
+        << name;
+  }
+}
+
+// A document of a file that holds several that cannot be read is left out
+// with a warning at its place; the documents after it are read, whether the
+// file is read whole or batch by batch.
+TEST(JsonLdLoader, ADocumentTooDeepIsLeftOutAndTheRestIsRead) {
+  TempFolder folder;
+  const std::string file =
+      folder.WriteFile("lines.jsonld", FuzzRegression("jsonld/deep-element-between-others.jsonld"));
+  const TTriples expected = {{"http://ex.org/a", "http://ex.org/p", "1", "", ""},
+                             {"http://ex.org/c", "http://ex.org/p", "3", "", ""}};
+  for (const bool whole : {true, false}) {
+    RecordingLog log;
+    LoadedFile loaded(std::make_unique<TJsonLdLoader>(file), whole);
+    TTriples rows = loaded.Rows();
+    while (loaded.Loader().HasMore()) {
+      loaded.Loader().LoadNextBatch();
+      const TTriples more = loaded.Rows();
+      rows.insert(rows.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(rows, expected) << whole;
+    EXPECT_EQ(loaded.Loader().WarningCount(), 1) << whole;
+    EXPECT_EQ(log.Count("[warn]\t" + file + ", line 2, column 1026: JSON error: Values nested "
+                        "deeper than 1000 levels. The rest of the object is left out."),
+              1)
+        << whole << ": " << (log.lines.empty() ? "" : log.lines.back());
+  }
+}
+
