@@ -64,25 +64,58 @@ bool IsBlank(const xmlChar* text) {
   return !text || platform::TrimView(reinterpret_cast<const char*>(text)).empty();
 }
 
-// A root that is not rdf:RDF holds descriptions when one of its children
-// is an rdf:Description or names its subject; else it is a description.
-bool HoldsDescriptions(const xmlNode* root) {
-  for (const xmlNode* child = root->children; child; child = child->next) {
-    if (child->type != XML_ELEMENT_NODE)
-      continue;
-    if (RdfNameOf(child->ns, child->name) == "Description")
+// An element that is an rdf:Description or names its subject (its
+// attributes are read with its start tag).
+bool IsDescription(const xmlNode* element) {
+  if (RdfNameOf(element->ns, element->name) == "Description")
+    return true;
+  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+    const std::string_view name = RdfNameOf(attribute->ns, attribute->name);
+    if (name == "about" || name == "ID" || name == "nodeID")
       return true;
-    for (const xmlAttr* attribute = child->properties; attribute; attribute = attribute->next) {
-      const std::string_view name = RdfNameOf(attribute->ns, attribute->name);
-      if (name == "about" || name == "ID" || name == "nodeID")
-        return true;
-    }
   }
   return false;
 }
 
 constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOCDATA | XML_PARSE_NOERROR |
                          XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
+
+using TReader = std::unique_ptr<xmlTextReader, void (*)(xmlTextReader*)>;
+
+TReader OpenReader(std::FILE* input, const std::string& fileName) {
+  TReader reader{xmlReaderForIO(ReadInput, CloseInput, input, fileName.c_str(), nullptr, kOptions),
+                 &xmlFreeTextReader};
+  if (!reader)
+    throw Exception("Cannot create an XML reader.");
+  return reader;
+}
+
+// A root that is not rdf:RDF holds descriptions when one of its children
+// is a description; else it is a description itself. Told by a pass of
+// its own that builds no tree and stops at the first such child, so that
+// such a root is streamed like rdf:RDF. A fault ends the pass quietly:
+// the reading proper reports it.
+bool ChildrenAreDescriptions(const std::string& fileName) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::fopen(fileName.c_str(), "rb"),
+                                                        &std::fclose);
+  if (!input)
+    return false;
+  const TParsing parsing(nullptr); // refused entities are reported by the reading proper
+  TReader reader = OpenReader(input.get(), fileName);
+  xmlTextReaderSetStructuredErrorHandler(reader.get(), [](void*, xmlErrorPtr) {}, nullptr);
+  int result = xmlTextReaderRead(reader.get());
+  while (result > 0) {
+    const int depth = xmlTextReaderDepth(reader.get());
+    if (depth == 1 && xmlTextReaderNodeType(reader.get()) == XML_READER_TYPE_ELEMENT) {
+      if (IsDescription(xmlTextReaderCurrentNode(reader.get())))
+        return true;
+      result = xmlTextReaderNext(reader.get());
+    } else {
+      result = xmlTextReaderRead(reader.get());
+    }
+  }
+  return false;
+}
 
 } // namespace
 
@@ -93,11 +126,7 @@ TXmlDescriptionStream::TXmlDescriptionStream(const std::string& fileName, TWarn 
   FInput.reset(std::fopen(fileName.c_str(), "rb"));
   if (!FInput)
     throw EInOutError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
-  FReader = {
-      xmlReaderForIO(ReadInput, CloseInput, FInput.get(), fileName.c_str(), nullptr, kOptions),
-      &xmlFreeTextReader};
-  if (!FReader)
-    throw Exception("Cannot create an XML reader.");
+  FReader = OpenReader(FInput.get(), fileName);
   xmlTextReaderSetStructuredErrorHandler(
       FReader.get(),
       [](void* self, xmlErrorPtr error) {
@@ -126,20 +155,15 @@ TXmlDescriptionStream::TXmlDescriptionStream(const std::string& fileName, TWarn 
       break;
   }
   FRoot = xmlTextReaderCurrentNode(FReader.get());
-  if (RdfNameOf(FRoot->ns, FRoot->name) == "RDF") {
+  if (RdfNameOf(FRoot->ns, FRoot->name) == "RDF" || ChildrenAreDescriptions(fileName)) {
     FStreamed = true;
     return;
   }
+  // The root is the one description.
   FRoot = xmlTextReaderExpand(FReader.get());
   if (!FRoot)
     Fail();
-  if (HoldsDescriptions(FRoot)) {
-    for (xmlNode* child = FRoot->children; child; child = child->next)
-      if (child->type == XML_ELEMENT_NODE)
-        FWholeDescriptions.push_back(child);
-  } else {
-    FWholeDescriptions.push_back(FRoot);
-  }
+  FWholeDescriptions.push_back(FRoot);
 }
 
 TXmlDescriptionStream::~TXmlDescriptionStream() = default;
