@@ -56,9 +56,11 @@ int EscapeUnit(std::string_view text, size_t at) {
 // Finds what the parser would refuse or change in the first value of text,
 // which it scans no further than that value's end: escapes of NUL and of
 // lone surrogate halves, numbers beyond a double. Bracket depth is only
-// counted, so any nesting is scanned.
-std::vector<TRepair> FindRepairs(std::string_view text) {
+// counted, so any nesting is scanned. longest: the most bytes a string of
+// the value takes in the text.
+std::vector<TRepair> FindRepairs(std::string_view text, size_t& longest) {
   std::vector<TRepair> repairs;
+  longest = 0;
   const size_t size = text.size();
   size_t depth = 0;
   bool started = false;
@@ -67,6 +69,7 @@ std::vector<TRepair> FindRepairs(std::string_view text) {
     const char c = text[i];
     if (c == '"') {
       started = true;
+      const size_t open = i;
       for (++i; i < size && text[i] != '"'; ++i) {
         if (text[i] != '\\')
           continue;
@@ -87,6 +90,7 @@ std::vector<TRepair> FindRepairs(std::string_view text) {
           repairs.push_back({i, 0, false, kSurrogateEscape});
         i += 5;
       }
+      longest = std::max(longest, i - open);
       ++i; // the closing quote
     } else if (c == '-' || (c >= '0' && c <= '9')) {
       started = true;
@@ -365,7 +369,8 @@ bool TJsonDocument::Parse(std::string_view text) {
   FDocument = std::make_unique<rapidjson::Document>();
   FFaults.clear();
   // A text the parser takes as it is is not copied.
-  const std::vector<TRepair> repairs = FindRepairs(text);
+  size_t longest = 0;
+  const std::vector<TRepair> repairs = FindRepairs(text, longest);
   std::string repaired;
   std::vector<size_t> numberEnds;
   if (!repairs.empty()) {
@@ -383,7 +388,9 @@ bool TJsonDocument::Parse(std::string_view text) {
   bool tooDeep = false;
   const auto generate = [&](rapidjson::Document& document) {
     TNumberMarkingHandler handler(document, stream, std::move(numberEnds));
-    rapidjson::Reader reader;
+    // Room for the longest string at once: grown step by step, a string of
+    // hundreds of megabytes would take half as much again.
+    rapidjson::Reader reader(nullptr, longest + 1024);
     result = reader.Parse<kParseFlags>(stream, handler);
     tooDeep = handler.TooDeep();
     return !result.IsError();

@@ -53,6 +53,7 @@ void TJsonLdLoader::LoadNextBatch() {
 
 void TJsonLdLoader::Reload() {
   FRowEstimate = 0;
+  FTable->Empty(); // before the file is parsed again, which may take as much memory
   if (FDocuments.IsOpen())
     FDocuments.Restart();
   else
