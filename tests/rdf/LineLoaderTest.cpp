@@ -156,6 +156,12 @@ TEST(NtLoader, FaithfulValuesAndWarnings) {
            "_:x <http://ex.org/s> \"z\" .\n",
            {{"http://ex.org/a", "p", "z", "", ""}, {"http://ex.org/b", "p", "z", "", ""}},
            0},
+          {"NUL is kept as the text of its escape, written or escaped",
+           s + "<http://ex.org/p> \"a\\u0000b\" .\n" + s + "<http://ex.org/q> \"c" +
+               std::string(1, '\0') + "d\" .\n",
+           {{"http://ex.org/s", "p", "a\\u0000b", "", ""},
+            {"http://ex.org/s", "q", "c\\u0000d", "", ""}},
+           2},
           {"a blank node referred to but never described stays a reference",
            "<http://ex.org/a> <http://ex.org/p> _:x .\n",
            {{"http://ex.org/a", "p", "_:x", "", ""}},
