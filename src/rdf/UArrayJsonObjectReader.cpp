@@ -50,6 +50,8 @@ bool TArrayJsonObjectReader::NextChar(char& c) {
     FReader.ReadNextLine();
     if (!FInArray && TJsonFormatDetector::IsCommentLine(FReader.CurrentLine()))
       continue; // comment lines may come before the array
+    if (FReader.RecodedColumn() > 0)
+      FRecoded.push_back({FReader.LineNumber(), FReader.RecodedColumn()});
     FLine = FReader.CurrentLine();
     FLine += '\n';
     FPos = 0;
@@ -60,6 +62,8 @@ bool TArrayJsonObjectReader::NextChar(char& c) {
 
 bool TArrayJsonObjectReader::ReadNextObject() {
   FObjectText.clear();
+  // A line read for the last element and this one counts for the last.
+  FRecoded.clear();
   if (FEnded)
     return false;
   // Up to the element: the opening "[", blanks, commas.

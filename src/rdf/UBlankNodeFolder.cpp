@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+const std::vector<TRdfToken> TBlankNodeFolder::kNoValues;
+
 TBlankNodeFolder::TNode& TBlankNodeFolder::Node(std::string_view label) {
   if (FLastNode && *FLastLabel == label)
     return *FLastNode;
@@ -15,27 +17,53 @@ TBlankNodeFolder::TNode& TBlankNodeFolder::Node(std::string_view label) {
   return found->second;
 }
 
-const std::vector<TBlankNodeFolder::TReference>&
-TBlankNodeFolder::Describe(std::string_view label) {
+TBlankNodeFolder::TDescription TBlankNodeFolder::Describe(std::string_view label,
+                                                         const TRdfToken& object) {
   TNode& node = Node(label);
-  node.Described = true;
-  return node.References;
+  if (node.Mode == TMode::Unseen)
+    node.Mode = node.References.empty() ? TMode::Own : TMode::Folded;
+  if (node.Mode == TMode::Own)
+    return {nullptr, true};
+  const size_t bytes = sizeof(TRdfToken) + object.Text.size() + object.Lang.size() +
+                       object.Datatype.size();
+  if (node.ValuesDropped || FHeldBytes + bytes > FHeldLimit) {
+    node.ValuesDropped = true;
+  } else {
+    node.Values.push_back(object);
+    FHeldBytes += bytes;
+  }
+  return {&node.References, node.OwnRows};
 }
 
-bool TBlankNodeFolder::Refer(std::string_view subject, std::string_view property,
-                             std::string_view label) {
+TBlankNodeFolder::TReferral TBlankNodeFolder::Refer(std::string_view subject,
+                                                    std::string_view property,
+                                                    std::string_view label) {
   TNode& node = Node(label);
-  if (node.Described)
-    return false;
+  if (node.Mode == TMode::Own)
+    return TReferral::Linked;
+  std::string key = std::string(subject).append(1, '\0').append(property);
+  if (node.Referrers.contains(key)) {
+    FValues = &kNoValues; // the same statement again: nothing new to write
+    return TReferral::Folded;
+  }
+  if (node.Mode == TMode::Folded && node.ValuesDropped) {
+    node.OwnRows = true;
+    node.Referrers.insert(std::move(key));
+    return TReferral::Incomplete;
+  }
+  node.Referrers.insert(std::move(key));
   node.References.push_back({std::string(subject), std::string(property), std::string(label)});
   node.Order.push_back(FReferenceCount++);
-  return true;
+  if (node.Mode == TMode::Unseen)
+    return TReferral::Waits;
+  FValues = &node.Values;
+  return TReferral::Folded;
 }
 
 std::vector<TBlankNodeFolder::TReference> TBlankNodeFolder::Undescribed() const {
   std::vector<std::pair<size_t, const TReference*>> waiting;
   for (const auto& [label, node] : FNodes)
-    if (!node.Described)
+    if (node.Mode == TMode::Unseen)
       for (size_t i = 0; i < node.References.size(); ++i)
         waiting.emplace_back(node.Order[i], &node.References[i]);
   std::sort(waiting.begin(), waiting.end());
@@ -51,4 +79,6 @@ void TBlankNodeFolder::Clear() {
   FLastLabel = nullptr;
   FLastNode = nullptr;
   FReferenceCount = 0;
+  FHeldBytes = 0;
+  FValues = &kNoValues;
 }

@@ -1,8 +1,11 @@
 // JSON-LD contexts.
 #include "rdf/UJsonLdContext.h"
 
+#include <algorithm>
+
 namespace {
 
+// Recurses as deep as the value nests, which a parsed document bounds.
 bool Holds(const TJsonValue* value, std::string_view text) {
   if (JsonKind(value) == TJsonKind::Array) {
     for (size_t i = 0; i < JsonCount(value); ++i)
@@ -14,6 +17,12 @@ bool Holds(const TJsonValue* value, std::string_view text) {
 }
 
 } // namespace
+
+bool IsKeywordForm(std::string_view name) {
+  return name.size() > 1 && name[0] == '@' &&
+         std::all_of(name.begin() + 1, name.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
 
 void TJsonLdContext::Read(const TJsonValue* node, TNameValueList* prefixes, const TWarn& warn) {
   IdAlias.clear();
@@ -29,10 +38,10 @@ void TJsonLdContext::Read(const TJsonValue* node, TNameValueList* prefixes, cons
       ReadObject(part, prefixes, warn);
       break;
     case TJsonKind::Immediate:
-      warn("@context", "the remote context '" + JsonText(part) + "' is not fetched");
+      warn(part, "the remote context '" + JsonText(part) + "' is not fetched");
       break;
     case TJsonKind::Null:
-      FTerms.clear(); // a null context forgets the terms before it
+      Clear(); // a null context forgets the terms before it
       break;
     default:
       break;
@@ -52,6 +61,10 @@ void TJsonLdContext::ReadObject(const TJsonValue* context, TNameValueList* prefi
     }
     if (kind == TJsonKind::Array)
       continue;
+    if (name == "@vocab")
+      FVocabulary = kind != TJsonKind::Null;
+    else
+      Define(name, term);
     const std::string text = JsonText(term);
     if (prefixes)
       prefixes->SetValue(name, text);
@@ -62,22 +75,26 @@ void TJsonLdContext::ReadObject(const TJsonValue* context, TNameValueList* prefi
     else if (text == "@type")
       TypeAlias = name;
     if (name == "@language" && kind != TJsonKind::Null)
-      warn("@language", "the default language '" + text + "' is not applied to the strings");
+      warn(term, "the default language '" + text + "' is not applied to the strings");
     else if (name == "@import")
-      warn("@import", "the imported context '" + text + "' is not fetched");
+      warn(term, "the imported context '" + text + "' is not fetched");
   }
 }
 
 void TJsonLdContext::ReadTermDefinition(const std::string& term, const TJsonValue* definition) {
   const TJsonValue* container = JsonMember(definition, "@container");
   const TJsonValue* type = JsonMember(definition, "@type");
+  const TJsonValue* reverse = JsonMember(definition, "@reverse");
+  Define(term, reverse ? reverse : JsonMember(definition, "@id"));
   TTerm read;
-  if (JsonMember(definition, "@reverse"))
+  if (reverse)
     read.Kind = TTermKind::Reverse;
   else if (Holds(type, "@json"))
     read.Kind = TTermKind::Json;
   else if (Holds(container, "@list"))
     read.Kind = TTermKind::List;
+  else if (Holds(container, "@graph"))
+    read.Kind = TTermKind::Graph;
   else if (Holds(container, "@language"))
     read.Kind = TTermKind::LanguageMap;
   else if (Holds(container, "@index"))
@@ -88,7 +105,43 @@ void TJsonLdContext::ReadTermDefinition(const std::string& term, const TJsonValu
   if (JsonKind(index) == TJsonKind::Immediate)
     read.IndexProperty = JsonText(index);
   read.ValuesAreIris = Holds(type, "@id") || Holds(type, "@vocab");
+  if (read.Kind == TTermKind::Graph)
+    read.GraphKeys = Holds(container, "@index") ? "@index" : Holds(container, "@id") ? "@id" : "";
   FTerms[term] = read;
+}
+
+void TJsonLdContext::Define(const std::string& term, const TJsonValue* mapping) {
+  if (IsKeywordForm(term))
+    return; // kept for keywords: no term
+  FIris.erase(term);
+  FAliases.erase(term);
+  if (JsonKind(mapping) == TJsonKind::Null)
+    return;
+  const std::string iri = JsonKind(mapping) == TJsonKind::Immediate ? JsonText(mapping) : "";
+  if (iri.starts_with("@"))
+    FAliases.insert(term);
+  else
+    FIris[term] = iri; // an IRI, a compact one, or (without one) a name of the vocabulary
+}
+
+void TJsonLdContext::Clear() {
+  FTerms.clear();
+  FIris.clear();
+  FAliases.clear();
+  FVocabulary = false;
+}
+
+bool TJsonLdContext::MapsToIri(const std::string& term) const {
+  const auto found = FIris.find(term);
+  if (found != FIris.end())
+    return true;
+  // A vocabulary maps every word that no definition makes a keyword alias.
+  return FVocabulary && !term.starts_with("@") && !FAliases.contains(term);
+}
+
+std::string TJsonLdContext::IriOf(const std::string& term) const {
+  const auto found = FIris.find(term);
+  return found == FIris.end() ? std::string() : found->second;
 }
 
 TJsonLdContext::TTerm TJsonLdContext::TermOf(const std::string& term) const {

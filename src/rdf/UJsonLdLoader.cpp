@@ -31,12 +31,6 @@ bool IsSilentKeyword(const std::string& name) {
 
 } // namespace
 
-TJsonLdLoader::TDepth::TDepth(TJsonLdLoader& loader) : FLoader(loader) {
-  if (FLoader.FDepth >= kMaxDepth)
-    FLoader.FailTooDeep();
-  ++FLoader.FDepth;
-}
-
 TJsonLdLoader::TJsonLdLoader(std::string fileName) : TRdfLoader(std::move(fileName)) {}
 
 TJsonLdLoader::~TJsonLdLoader() = default;
@@ -59,6 +53,7 @@ void TJsonLdLoader::LoadNextBatch() {
 
 void TJsonLdLoader::Reload() {
   FRowEstimate = 0;
+  FTable->Empty(); // before the file is parsed again, which may take as much memory
   if (FDocuments.IsOpen())
     FDocuments.Restart();
   else
@@ -83,18 +78,31 @@ int TJsonLdLoader::WalkDocuments(int count) {
       FDocuments.Close();
       break;
     }
-    FDepth = 0;
-    FWarnFrom = FDocuments.DocumentStart();
     FGraph.clear();
     FContext.Clear();
     Walk("", "", document);
+    ReportWarnings();
   }
   return walked;
 }
 
+void TJsonLdLoader::WarnAt(const TJsonValue* at, std::string reason) {
+  FWarnedValues.push_back(at);
+  FWarnedReasons.push_back(std::move(reason));
+}
+
+void TJsonLdLoader::ReportWarnings() {
+  if (FWarnedValues.empty())
+    return;
+  const std::vector<TJsonDocumentStream::TPlace> places = FDocuments.PlacesOf(FWarnedValues);
+  for (size_t i = 0; i < places.size(); ++i)
+    Warn(places[i].Line, places[i].Column, FWarnedReasons[i]);
+  FWarnedValues.clear();
+  FWarnedReasons.clear();
+}
+
 void TJsonLdLoader::Walk(const std::string& subject, const std::string& predicate,
                          const TJsonValue* value) {
-  const TDepth depth(*this);
   switch (JsonKind(value)) {
   case TJsonKind::Array:
     WalkArray(subject, predicate, value);
@@ -146,7 +154,13 @@ void TJsonLdLoader::WalkObject(const std::string& subject, const std::string& pr
   // At the top of a document an object of objects is a node all the same:
   // compound predicates without a subject would make no rows.
   const bool top = subject.empty() && predicate.empty();
-  if (AllMembersAreObjects(value) && !(top && JsonCount(value) > 0)) {
+  if (JsonCount(value) == 0) {
+    // An empty object is a node without statements, as Turtle's "[]" is.
+    if (!top && !subject.empty() && !predicate.empty())
+      AddRow(subject, predicate, NewBlankNode());
+    return;
+  }
+  if (AllMembersAreObjects(value) && !top) {
     WalkNested(subject, predicate, value);
     return;
   }
@@ -186,11 +200,17 @@ void TJsonLdLoader::WalkMembers(const std::string& subject, const TJsonValue* va
 
 void TJsonLdLoader::WalkMember(const std::string& subject, const std::string& name,
                                const TJsonValue* value, bool named) {
-  if (name == "@graph" || name == "@reverse" || name == "@nest" || name == "@included")
+  if (name == "@graph" || name == "@reverse" || name == "@nest" || name == "@included") {
     WalkKeyword(subject, name, value, named);
-  else if (name.starts_with("@") && !IsSilentKeyword(name)) {
+  } else if (name.starts_with("@") && !IsKeywordForm(name) && FContext.MapsToIri(name)) {
+    // A term that only looks like a keyword ("@", "@foo.bar"): a property,
+    // stored without its "@" (or, when nothing is left, by its IRI).
+    const std::string predicate = name.size() > 1 ? name.substr(1) : GetShortName(FContext.IriOf(name));
+    if (!WalkTerm(subject, name, value))
+      Walk(subject, predicate, value);
+  } else if (name.starts_with("@") && !IsSilentKeyword(name)) {
     // Its value gives no row of the node; nodes within it are still read.
-    WarnAbout(name, "the member '" + name + "' is not read");
+    WarnAt(value, "the member '" + name + "' is not read");
     Walk(subject, name, value);
   } else if (!WalkTerm(subject, name, value)) {
     Walk(subject, name, value);
@@ -200,7 +220,6 @@ void TJsonLdLoader::WalkMember(const std::string& subject, const std::string& na
 void TJsonLdLoader::WalkKeyword(const std::string& subject, const std::string& keyword,
                                 const TJsonValue* value, bool named) {
   // These nest without passing through Walk.
-  const TDepth depth(*this);
   if (keyword == "@graph") {
     const std::string outer = FGraph;
     if (named)
@@ -242,7 +261,7 @@ bool TJsonLdLoader::WalkTerm(const std::string& subject, const std::string& name
   case TJsonLdContext::TTermKind::NodeMap:
     if (!map)
       return false;
-    WarnAbout(name, "the keys of the map '" + name + "' are not read");
+    WarnAt(value, "the keys of the map '" + name + "' are not read");
     for (size_t i = 0; i < JsonCount(value); ++i)
       Walk(subject, name, JsonMemberValue(value, i));
     return true;
@@ -255,15 +274,62 @@ bool TJsonLdLoader::WalkTerm(const std::string& subject, const std::string& name
     WalkReverse(subject, name, value);
     return true;
   case TJsonLdContext::TTermKind::Json:
-    AddLiteral(subject, name, Serialized(value), kRdfJson, "");
+    AddLiteral(subject, name, JsonSerialized(value), kRdfJson, "");
+    return true;
+  case TJsonLdContext::TTermKind::Graph:
+    WalkGraphContainer(subject, name, value, FContext.TermOf(name));
     return true;
   }
   return false;
 }
 
+void TJsonLdLoader::WalkGraphContainer(const std::string& subject, const std::string& name,
+                                       const TJsonValue* value,
+                                       const TJsonLdContext::TTerm& term) {
+  // A map by index or graph name, unless the value is a graph object itself.
+  if (!term.GraphKeys.empty() && JsonKind(value) == TJsonKind::Object &&
+      !JsonMember(value, "@graph")) {
+    for (size_t i = 0; i < JsonCount(value); ++i) {
+      const std::string key = JsonMemberName(value, i);
+      ForEachElement(JsonMemberValue(value, i),
+                     [&](const TJsonValue* graph) { AddGraph(subject, name, graph, key, term); });
+    }
+    return;
+  }
+  ForEachElement(value, [&](const TJsonValue* graph) { AddGraph(subject, name, graph, "", term); });
+}
+
+void TJsonLdLoader::AddGraph(const std::string& subject, const std::string& name,
+                             const TJsonValue* graph, const std::string& key,
+                             const TJsonLdContext::TTerm& term) {
+  if (JsonKind(graph) != TJsonKind::Object || IsValueObject(graph) ||
+      JsonMember(graph, "@list") || JsonMember(graph, "@set")) {
+    Walk(subject, name, graph); // no graph: a value of the property
+    return;
+  }
+  const TJsonValue* nodes = JsonMember(graph, "@graph");
+  const TJsonValue* id = nodes ? JsonMember(graph, "@id") : nullptr;
+  std::string graphName;
+  if (term.GraphKeys == "@id" && !key.empty() && key != "@none")
+    graphName = key;
+  else if (JsonKind(id) == TJsonKind::Immediate)
+    graphName = JsonText(id);
+  else
+    graphName = NewBlankNode();
+  AddRow(subject, name, graphName);
+  if (term.GraphKeys == "@index" && !term.IndexProperty.empty() && !key.empty() && key != "@none")
+    AddRow(graphName, term.IndexProperty, key);
+  const std::string outer = FGraph;
+  FGraph = graphName;
+  if (nodes)
+    WalkGraph(nodes);
+  else
+    WalkNode(graph); // the object is the one node of its graph
+  FGraph = outer;
+}
+
 void TJsonLdLoader::WalkIndexMap(const std::string& subject, const std::string& name,
                                  const TJsonValue* map) {
-  const TDepth depth(*this); // its nodes nest without passing through Walk
   const TJsonLdContext::TTerm term = FContext.TermOf(name);
   for (size_t i = 0; i < JsonCount(map); ++i) {
     const std::string key = JsonMemberName(map, i);
@@ -286,7 +352,6 @@ void TJsonLdLoader::WalkIndexMap(const std::string& subject, const std::string& 
 
 void TJsonLdLoader::WalkReverse(const std::string& subject, const std::string& predicate,
                                 const TJsonValue* value) {
-  const TDepth depth(*this);
   ForEachElement(value, [&](const TJsonValue* node) {
     if (JsonKind(node) == TJsonKind::Object)
       AddRow(WalkNode(node), predicate, subject);
@@ -300,8 +365,8 @@ bool TJsonLdLoader::IsValueObject(const TJsonValue* value) const {
       (!FContext.ValueAlias.empty() && JsonMember(value, FContext.ValueAlias)))
     return true;
   // "value" stands for "@value" as "type" does for "@type", when nothing
-  // but such names is beside it.
-  if (!JsonMember(value, "value"))
+  // but such names is beside it, and the context makes it no property.
+  if (!JsonMember(value, "value") || FContext.MapsToIri("value"))
     return false;
   for (size_t i = 0; i < JsonCount(value); ++i) {
     const std::string name = JsonMemberName(value, i);
@@ -317,7 +382,7 @@ std::optional<std::string> TJsonLdLoader::ValueText(const TJsonValue* value,
   const TJsonValue* text = JsonMember(value, "@value");
   if (!text && !FContext.ValueAlias.empty())
     text = JsonMember(value, FContext.ValueAlias);
-  if (!text)
+  if (!text && !FContext.MapsToIri("value"))
     text = JsonMember(value, "value");
   const TJsonValue* type = JsonMember(value, "@type");
   if (!type)
@@ -327,12 +392,12 @@ std::optional<std::string> TJsonLdLoader::ValueText(const TJsonValue* value,
   datatype = JsonKind(type) == TJsonKind::Immediate ? JsonText(type) : "";
   if (datatype == "@json" || (FPrefixes && FPrefixes->Value(datatype) == "@json")) {
     datatype = kRdfJson;
-    return Serialized(text);
+    return JsonSerialized(text);
   }
   if (JsonKind(text) == TJsonKind::Null)
     return std::nullopt; // a null value states nothing
   if (JsonKind(text) != TJsonKind::Immediate) {
-    WarnAbout("@value", "a value that is an object or array is left out");
+    WarnAt(text, "a value that is an object or array is left out");
     return std::nullopt;
   }
   return JsonText(text);
@@ -345,12 +410,12 @@ void TJsonLdLoader::AddValueObject(const std::string& subject, const std::string
   if (!text)
     return;
   if (subject.empty() || predicate.empty()) {
-    WarnAbout("@value", "the value '" + *text + "' belongs to no property; it is left out");
+    WarnAt(value, "the value '" + *text + "' belongs to no property; it is left out");
     return;
   }
   const TJsonValue* lang = JsonMember(value, "@language");
-  if (JsonMember(value, "@direction"))
-    WarnAbout("@direction", "the direction of '" + *text + "' is not kept");
+  if (const TJsonValue* direction = JsonMember(value, "@direction"))
+    WarnAt(direction, "the direction of '" + *text + "' is not kept");
   AddLiteral(subject, predicate, *text, datatype,
              JsonKind(lang) == TJsonKind::Immediate ? JsonText(lang) : "");
 }
@@ -363,7 +428,6 @@ void TJsonLdLoader::AddList(const std::string& subject, const std::string& predi
 }
 
 std::string TJsonLdLoader::ListMembers(const TJsonValue* list, bool& empty) {
-  const TDepth depth(*this);
   std::string members;
   ForEachElement(list, [&](const TJsonValue* element) {
     std::string member;
@@ -399,28 +463,36 @@ std::string TJsonLdLoader::ListMembers(const TJsonValue* list, bool& empty) {
 }
 
 void TJsonLdLoader::ReadContext(const TJsonValue* value) {
-  FContext.Read(value, FPrefixes, [this](std::string_view member, const std::string& reason) {
-    WarnAbout(member, reason);
-  });
+  FContext.Read(value, FPrefixes,
+                [this](const TJsonValue* at, const std::string& reason) { WarnAt(at, reason); });
 }
 
 bool TJsonLdLoader::DetermineSubject(const TJsonValue* value) {
+  // "id" and "value" name the node unless the context makes them properties.
   const TJsonValue* id = JsonMember(value, "@id");
-  if (!id)
+  if (!id && !FContext.MapsToIri("id"))
     id = JsonMember(value, "id");
   if (!id && !FContext.IdAlias.empty())
     id = JsonMember(value, FContext.IdAlias);
-  const bool named = id != nullptr;
+  bool named = id != nullptr;
   if (!id)
     id = JsonMember(value, "@value");
-  if (!id)
+  if (!id && !FContext.MapsToIri("value"))
     id = JsonMember(value, "value");
   if (!id && !FContext.ValueAlias.empty())
     id = JsonMember(value, FContext.ValueAlias);
-  if (id)
+  if (JsonKind(id) == TJsonKind::Object || JsonKind(id) == TJsonKind::Array) {
+    WarnAt(id, "a node's name must be a text, not an object or array; the node is read as a "
+               "blank node");
+    id = nullptr;
+    named = false;
+  }
+  if (JsonKind(id) == TJsonKind::Immediate) {
     FCurrentSubject = JsonText(id);
-  else
-    FCurrentSubject = "_:b" + std::to_string(FBlankNodeCounter++);
+  } else {
+    FCurrentSubject = NewBlankNode(); // none, or null
+    named = false;
+  }
   return named;
 }
 
@@ -433,7 +505,7 @@ std::string TJsonLdLoader::NestedId(const TJsonValue* value) {
   const TJsonValue* element = JsonElement(only, 0);
   const TJsonValue* id =
       JsonKind(element) == TJsonKind::Object ? JsonMember(element, "@id") : nullptr;
-  return id ? JsonText(id) : std::string();
+  return JsonKind(id) == TJsonKind::Immediate ? JsonText(id) : std::string();
 }
 
 bool TJsonLdLoader::AllMembersAreObjects(const TJsonValue* value) {
@@ -448,8 +520,9 @@ void TJsonLdLoader::AddRow(const std::string& subject, const std::string& predic
   // Empty aliases take part in the tests too: a member without a name
   // writes no row.
   const TJsonLdContext& c = FContext;
-  if (predicate == "@id" || predicate == "id" || predicate == c.IdAlias || predicate == "@value" ||
-      predicate == "value" || predicate == c.ValueAlias)
+  if (predicate == "@id" || (predicate == "id" && !c.MapsToIri("id")) || predicate == c.IdAlias ||
+      predicate == "@value" || (predicate == "value" && !c.MapsToIri("value")) ||
+      predicate == c.ValueAlias)
     return;
   std::string type;
   if (predicate == "@type" || predicate == "type" || predicate == c.TypeAlias) {
@@ -473,18 +546,5 @@ void TJsonLdLoader::AddLiteral(const std::string& subject, const std::string& pr
     AddRow(subject, GetShortName(predicate) + "_" + lang, text, lang);
 }
 
-void TJsonLdLoader::WarnAbout(std::string_view member, const std::string& reason) {
-  Warn(FDocuments.LineOfMember(member, FWarnFrom), 0, reason);
-}
 
-std::string TJsonLdLoader::Serialized(const TJsonValue* value) const {
-  std::optional<std::string> text = JsonSerialized(value, kMaxDepth - FDepth);
-  if (!text)
-    FailTooDeep();
-  return std::move(*text);
-}
 
-void TJsonLdLoader::FailTooDeep() const {
-  throw Exception("JSON values nested deeper than " + std::to_string(kMaxDepth) + " levels in " +
-                  FFileName);
-}

@@ -7,19 +7,26 @@
 // with ","; "@set" members are values of their property; "@reverse" and
 // reverse terms give rows from the nodes they hold; "@graph" nodes carry
 // the name of a named graph; "@nest" members belong to their node and
-// "@included" nodes are nodes of their own. How the context shapes terms
-// is TJsonLdContext's. What is not read is warned about with the line of
-// its member.
+// "@included" nodes are nodes of their own; the values of a "@graph"
+// container are named graphs, linked to their node by the graph's name.
+// An empty object is a blank node of its own, as Turtle's "[]" is. How the
+// context shapes terms is TJsonLdContext's; where it maps the words "id"
+// and "value" (by a vocabulary or a definition), they are properties like
+// any other, else they name a node as "@id" and "@value" do. What is not
+// read is warned about with the line and column of its member, the
+// places of a document's warnings found in one pass once it is walked.
 //
 // A file may hold several JSON documents (one per line, one after
 // another, or as the elements of one array): each is walked in turn, and
-// one that does not parse is left out with a warning.
+// one that does not parse, or nests deeper than kMaxDepth, is left out
+// with a warning.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rdf/UJsonDocument.h"
 #include "rdf/UJsonDocumentStream.h"
@@ -28,8 +35,9 @@
 
 class TJsonLdLoader : public TRdfLoader {
 public:
-  // Deeper documents raise an error rather than exhaust the stack.
-  static constexpr int kMaxDepth = 1000;
+  // Deeper documents do not parse (TJsonDocument): they are left out with
+  // a warning rather than exhaust the stack of whatever thread walks them.
+  static constexpr int kMaxDepth = TJsonDocument::kMaxDepth;
   // Documents walked per batch of a file too large to load whole.
   static constexpr int kBatchDocuments = 200;
 
@@ -47,18 +55,6 @@ public:
   void Reload() override;
 
 private:
-  // Counts a level of nesting while it lives; too many raise an error.
-  class TDepth {
-  public:
-    explicit TDepth(TJsonLdLoader& loader);
-    ~TDepth() { --FLoader.FDepth; }
-    TDepth(const TDepth&) = delete;
-    TDepth& operator=(const TDepth&) = delete;
-
-  private:
-    TJsonLdLoader& FLoader;
-  };
-
   // Walks up to count documents (all of them when count is negative);
   // returns how many.
   int WalkDocuments(int count);
@@ -89,6 +85,14 @@ private:
   // The nodes in value, each with a row predicate → subject.
   void WalkReverse(const std::string& subject, const std::string& predicate,
                    const TJsonValue* value);
+  // The values of a "@graph" container, or of a map of them by index or name.
+  void WalkGraphContainer(const std::string& subject, const std::string& name,
+                          const TJsonValue* value, const TJsonLdContext::TTerm& term);
+  // One graph of a container: a graph object ("@graph") or a node in a
+  // graph of its own; key is its map key, if any.
+  void AddGraph(const std::string& subject, const std::string& name, const TJsonValue* graph,
+                const std::string& key, const TJsonLdContext::TTerm& term);
+  std::string NewBlankNode() { return "_:b" + std::to_string(FBlankNodeCounter++); }
   bool IsValueObject(const TJsonValue* value) const;
   void AddValueObject(const std::string& subject, const std::string& predicate,
                       const TJsonValue* value);
@@ -110,12 +114,11 @@ private:
   // A literal: its language extends the predicate and is its datatype.
   void AddLiteral(const std::string& subject, const std::string& predicate, std::string_view text,
                   const std::string& datatype, const std::string& lang);
-  // Warns at the line where the member is written, searched for from the
-  // last place warned about on.
-  void WarnAbout(std::string_view member, const std::string& reason);
-  // A JSON literal's text.
-  std::string Serialized(const TJsonValue* value) const;
-  [[noreturn]] void FailTooDeep() const;
+  // Warns at the place of the member that holds at, once the document is
+  // walked.
+  void WarnAt(const TJsonValue* at, std::string reason);
+  // The warnings of the document walked, with their places.
+  void ReportWarnings();
 
   int FBlankNodeCounter = 0;
   std::string FCurrentSubject;
@@ -123,7 +126,7 @@ private:
   std::string FGraph; // the named graph being walked; empty: the default graph
   TJsonDocumentStream FDocuments;
   bool FInputEnded = false;
-  int FDepth = 0;
-  // Where the search for the next warning's member goes on.
-  size_t FWarnFrom = 0;
+  // The warnings of the document being walked, and the values they are about.
+  std::vector<const TJsonValue*> FWarnedValues;
+  std::vector<std::string> FWarnedReasons;
 };

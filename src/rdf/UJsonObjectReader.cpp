@@ -6,6 +6,7 @@
 void TJsonObjectReader::Reset() {
   FObjectsRead = 0;
   FObjectText.clear();
+  FRecoded.clear();
 }
 
 void TJsonObjectReader::ParseObjectText(int firstLine) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Object.h"
 #include "rdf/UJsonDocument.h"
@@ -28,6 +29,14 @@ public:
   const std::string& ObjectText() const { return FObjectText; }
   // The line of the file where ObjectText starts.
   int ObjectFirstLine() const { return FObjectFirstLine; }
+  // Line and column in the file (from 1, the column in characters).
+  struct TPlace {
+    int Line;
+    int Column;
+  };
+  // The places in ObjectText's lines where bytes that are not UTF-8 were
+  // read as Windows-1252: the first of each line.
+  const std::vector<TPlace>& Recoded() const { return FRecoded; }
   // The parsed first object; it lives as long as the reader.
   const TJsonValue* Document() const { return FDocument.Root(); }
   const TJsonDocument& ParsedDocument() const { return FDocument; }
@@ -44,5 +53,6 @@ protected:
   int FObjectsRead = 0;
   std::string FObjectText;
   int FObjectFirstLine = 1;
+  std::vector<TPlace> FRecoded;
   TJsonDocument FDocument;
 };

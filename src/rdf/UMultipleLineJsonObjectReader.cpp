@@ -40,6 +40,7 @@ void TMultipleLineJsonObjectReader::Reset() {
 
 bool TMultipleLineJsonObjectReader::ReadNextObject() {
   FObjectText.clear();
+  FRecoded.clear();
   FObjectLines = 0;
   FObjectFirstLine = FHeldOpening ? FHeldLine : FReader.LineNumber() + 1;
   const auto append = [this](const std::string& line) {
@@ -56,6 +57,8 @@ bool TMultipleLineJsonObjectReader::ReadNextObject() {
   bool afterClosing = false;
   while (FReader.HasNextLine()) {
     FReader.ReadNextLine();
+    if (FReader.RecodedColumn() > 0)
+      FRecoded.push_back({FReader.LineNumber(), FReader.RecodedColumn()});
     const std::string line = platform::TrimRight(FReader.CurrentLine());
     if (FObjectLines == 0 && (line.empty() || TJsonFormatDetector::IsCommentLine(line))) {
       FObjectFirstLine = FReader.LineNumber() + 1; // nothing before the first object counts

@@ -13,13 +13,22 @@ bool IsBlankNodeLabel(std::string_view text) {
 
 void TNtLoader::ProcessStatement(const TStatement& statement) {
   const std::string& subject = statement.Subject->Text;
+  FLine = statement.Object->Line;
+  FColumn = statement.Object->Column;
   if (IsBlankNodeLabel(subject)) {
     // A blank node's values become values of each property that referred to it.
-    // Writing a reference cannot add to this node's: it is described now.
-    const auto& references = FBlankNodes.Describe(subject);
-    for (const auto& reference : references)
-      WriteStatement(reference.Subject, reference.Property, *statement.Object);
-    if (!references.empty())
+    const TBlankNodeFolder::TDescription description =
+        FBlankNodes.Describe(subject, *statement.Object);
+    if (description.References) {
+      // Writing may add references to this node (they get its values as
+      // they are added): the ones so far, by position.
+      const auto& references = *description.References;
+      for (size_t i = 0, count = references.size(); i < count; ++i) {
+        const TBlankNodeFolder::TReference reference = references[i];
+        WriteStatement(reference.Subject, reference.Property, *statement.Object);
+      }
+    }
+    if (!description.OwnRow)
       return;
   }
   WriteStatement(subject, GetShortName(statement.Predicate->Text), *statement.Object);
@@ -27,16 +36,42 @@ void TNtLoader::ProcessStatement(const TStatement& statement) {
 
 void TNtLoader::WriteStatement(const std::string& subject, std::string predicate,
                                const TRdfToken& object) {
+  FPending.push_back({subject, std::move(predicate), &object});
+  for (size_t i = 0; i < FPending.size(); ++i) {
+    const TPendingRow row = std::move(FPending[i]); // the list may grow
+    WriteRow(row);
+  }
+  FPending.clear();
+}
+
+void TNtLoader::WriteRow(const TPendingRow& row) {
+  const TRdfToken& object = *row.Object;
   const TObjectTerm term = ObjectTerm(object);
+  std::string predicate = row.Predicate;
   if (!term.Lang.empty())
     predicate.append("_").append(term.Lang);
   else if (term.IsPlain && predicate == "type")
     AddType(std::string(term.Value));
   const bool blankObject = object.Kind == TRdfTokenKind::Word && IsBlankNodeLabel(term.Value);
-  if (blankObject && !IsBlankNodeLabel(subject) &&
-      FBlankNodes.Refer(subject, predicate, std::string(term.Value)))
-    return;
-  AddTriple(subject, predicate, term.Value, "", term.Datatype);
+  if (blankObject && term.Value != row.Subject) {
+    switch (FBlankNodes.Refer(row.Subject, predicate, term.Value)) {
+    case TBlankNodeFolder::TReferral::Waits:
+      return;
+    case TBlankNodeFolder::TReferral::Folded:
+      for (const TRdfToken& value : FBlankNodes.Values())
+        FPending.push_back({row.Subject, predicate, &value});
+      return;
+    case TBlankNodeFolder::TReferral::Incomplete:
+      Warn(FLine, FColumn,
+           "the blank node '" + std::string(term.Value) +
+               "' is referred to again after more of its values were read than are held: the "
+               "reference names its label, which keeps rows of its own from here on");
+      break;
+    case TBlankNodeFolder::TReferral::Linked:
+      break;
+    }
+  }
+  AddTriple(row.Subject, predicate, term.Value, "", term.Datatype);
 }
 
 void TNtLoader::InputEnded() {

@@ -38,6 +38,7 @@ void TOneLineJsonObjectReader::Reset() {
 
 bool TOneLineJsonObjectReader::ReadNextObject() {
   FObjectText.clear();
+  FRecoded.clear();
   do {
     if (!FReader.HasNextLine()) {
       FObjectText.clear();
@@ -48,5 +49,7 @@ bool TOneLineJsonObjectReader::ReadNextObject() {
   } while (FObjectsRead == 0 && TJsonFormatDetector::IsCommentLine(FObjectText));
   ++FObjectsRead;
   FObjectFirstLine = FReader.LineNumber();
+  if (FReader.RecodedColumn() > 0)
+    FRecoded.push_back({FReader.LineNumber(), FReader.RecodedColumn()});
   return true;
 }

@@ -226,8 +226,10 @@ bool TRdfFileStruct::HasMoreRows() {
 void TRdfFileStruct::NextRow() {
   if (!FStrategy)
     return;
-  // The rows are being read: the next batch is loaded meanwhile.
-  if (IsStreamed() && !FAhead) {
+  // The rows are being read: the next batch is loaded meanwhile. A file
+  // whose first batch is all of it stays at its first batch: no reader
+  // after this one reads it again.
+  if (IsStreamed() && !FAhead && FLoader->HasMore()) {
     FAtFirstBatch = false;
     FAhead = std::make_unique<TBatchReadAhead>(*FLoader, FBatchStore->Triples(), &FPrefixes,
                                                &FTypes);

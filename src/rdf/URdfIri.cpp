@@ -84,10 +84,14 @@ std::string MergePaths(const TIriParts& base, const std::string& path) {
 
 } // namespace
 
+bool NeedsResolving(std::string_view reference) {
+  return !IsAbsoluteIri(reference) || reference.find("/.") != std::string_view::npos ||
+         reference.find(":.") != std::string_view::npos;
+}
+
 std::string ResolveIri(const std::string& base, const std::string& reference) {
   // Most references are absolute IRIs without dot segments: they stand as they are.
-  if (IsAbsoluteIri(reference) && reference.find("/.") == std::string::npos &&
-      reference.find(":.") == std::string::npos)
+  if (!NeedsResolving(reference))
     return reference;
   const TIriParts r = SplitIri(reference);
   TIriParts target;

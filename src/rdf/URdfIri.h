@@ -4,10 +4,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The target IRI of reference read against base. A reference with a
 // scheme is only cleared of its dot segments.
 std::string ResolveIri(const std::string& base, const std::string& reference);
+
+// Whether ResolveIri would change reference: it has no scheme, or dot
+// segments to clear.
+bool NeedsResolving(std::string_view reference);
 
 // "file:///folder/name.rdf" for a path, made absolute without "." and ".."
 // segments; characters that an

@@ -45,6 +45,9 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+constexpr const char* kNulEscapeKept = "the escape of the character NUL is kept as written";
+constexpr const char* kNulKept = "the character NUL is kept as the text \\u0000";
+
 bool IsSurrogate(char32_t c) {
   return c >= 0xD800 && c <= 0xDFFF;
 }
@@ -148,8 +151,10 @@ void AppendDecoded(std::string& out, std::string_view text, bool characterEscape
           written += 6;
         }
       }
-      if (!cp || IsSurrogate(*cp) || *cp > 0x10FFFF) {
-        SetFault(fault, cp ? "escape of a code point that is no character" : "invalid escape");
+      if (!cp || IsSurrogate(*cp) || *cp > 0x10FFFF || *cp == 0) {
+        SetFault(fault, !cp        ? "invalid escape"
+                        : *cp == 0 ? kNulEscapeKept
+                                   : "escape of a code point that is no character");
         out += text[i]; // kept as written
         continue;
       }
@@ -325,6 +330,14 @@ bool TRdfTokenizer::Next(TRdfToken& token) {
   } else {
     token.Kind = TRdfTokenKind::Word;
     token.WordKind = ReadWord(token.Text);
+  }
+  // NUL is no character of a term: it is kept as the text of its escape.
+  if (token.Text.find('\0') != std::string::npos) {
+    std::string text;
+    for (const char ch : token.Text)
+      text += ch == '\0' ? std::string_view("\\u0000") : std::string_view(&ch, 1);
+    token.Text = std::move(text);
+    SetFault(token.Fault, kNulKept);
   }
   // Text from a source that is mostly read (the line of a long literal
   // once the literal is taken) is let go at once rather than at the next

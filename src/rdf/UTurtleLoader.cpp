@@ -8,6 +8,7 @@
 #include "platform/UStringUtil.h"
 #include "rdf/UCharsetUtil.h"
 #include "rdf/UFileLineCountCache.h"
+#include "rdf/URdfIri.h"
 #include "rdf/UTripleTable.h"
 #include "rdf/URdfUtil.h"
 
@@ -106,6 +107,7 @@ TTurtleLoader::TTurtleLoader(std::string fileName)
       }) {
   FReader.Open(FFileName);
   FReader.SetEncodingName(EncodingNameOfBomOrUtf8(FReader.ByteOrderMark()));
+  FBase = FileIri(FFileName);
 }
 
 void TTurtleLoader::Load() {
@@ -135,6 +137,7 @@ void TTurtleLoader::Reload() {
   FTokenizer.ReleaseText();
   FWarnings.Restart();
   FBlankNodes = 0; // every reading gives the blank nodes the same labels
+  FBase = FileIri(FFileName);
   LoadNextBatch();
 }
 
@@ -187,15 +190,17 @@ void TTurtleLoader::ReadDirective(const TRdfToken& keyword) {
       Fail(nameToken, "a prefix name ending with ':' was due, found " + Shown(nameToken));
     name = nameToken.Text.substr(0, nameToken.Text.size() - 1);
   }
-  const TRdfToken iri = Take("an IRI was due");
+  TRdfToken iri = Take("an IRI was due");
   if (iri.Kind != TRdfTokenKind::Iri)
     Fail(iri, "an IRI was due, found " + Shown(iri));
   CheckTerm(iri);
+  Resolve(iri); // against the base before it
+  if (!isPrefix)
+    FBase = iri.Text;
   if (isPrefix) {
     if (!IsDeclared(name))
       FDeclaredPrefixes.push_back(name);
-    // The empty prefix is not kept: names written with it stay as written.
-    if (!name.empty() && FPrefixes)
+    if (FPrefixes)
       FPrefixes->SetValue(name, iri.Text);
     // rdf:type written with this prefix names classes as "a" does.
     const std::string typeVerb = GetShortName(name + ":type");
@@ -239,7 +244,11 @@ void TTurtleLoader::ReadTriples(const TRdfToken& first) {
 }
 
 std::string TTurtleLoader::ReadSubject(const TRdfToken& token) {
-  if (token.Kind == TRdfTokenKind::Iri || IsWordOf(token, TWordKind::BlankNode)) {
+  if (token.Kind == TRdfTokenKind::Iri) {
+    CheckTerm(token);
+    return NeedsResolving(token.Text) ? ResolveIri(FBase, token.Text) : token.Text;
+  }
+  if (IsWordOf(token, TWordKind::BlankNode)) {
     CheckTerm(token);
     return token.Text;
   }
@@ -254,10 +263,11 @@ void TTurtleLoader::ReadPredicateObjectList(const std::string& subject,
                                             const std::string& blankPredicate) {
   TRdfToken verb = Take("a predicate was due");
   while (true) {
-    const std::string predicate = ReadVerb(verb);
-    do
-      ReadObject(subject, predicate, blankPredicate);
-    while (FTokenizer.NextIs(','));
+    if (const std::optional<std::string> predicate = ReadVerb(verb)) {
+      do
+        ReadObject(subject, *predicate, blankPredicate);
+      while (FTokenizer.NextIs(','));
+    }
     if (!FTokenizer.NextIs(';'))
       return;
     while (FTokenizer.NextIs(';')) {
@@ -274,18 +284,31 @@ void TTurtleLoader::ReadPredicateObjectList(const std::string& subject,
   }
 }
 
-std::string TTurtleLoader::ReadVerb(const TRdfToken& token) {
+std::optional<std::string> TTurtleLoader::ReadVerb(const TRdfToken& token) {
   if (IsWordOf(token, TWordKind::A))
     return "a";
-  if (token.Kind != TRdfTokenKind::Iri && !IsWordOf(token, TWordKind::PrefixedName))
+  if (token.Kind == TRdfTokenKind::Iri || IsWordOf(token, TWordKind::PrefixedName)) {
+    CheckTerm(token);
+    // The column is named by the IRI as written: a relative one read against
+    // the file's own IRI would be named after the file's folder.
+    return GetShortName(token.Text);
+  }
+  // N3's "=", "=>", "is … of", a formula, or a term that names no property.
+  if (token.Kind != TRdfTokenKind::Word && token.Kind != TRdfTokenKind::Literal &&
+      !token.IsPunct('{'))
     Fail(token, "a predicate was due, found " + Shown(token));
-  CheckTerm(token);
-  return GetShortName(token.Text);
+  Warn(token.Line, token.Column,
+       Shown(token) + " names no predicate; its pair is left out up to the next ';'");
+  if (token.IsPunct('{'))
+    FTokenizer.PutBack(token); // the formula is skipped whole
+  SkipToNextPair(false);
+  return std::nullopt;
 }
 
 void TTurtleLoader::ReadObject(const std::string& subject, const std::string& predicate,
                                const std::string& blankPredicate) {
-  const TRdfToken token = Take("an object was due");
+  TRdfToken token = Take("an object was due");
+  Resolve(token);
   if (token.IsPunct('[')) {
     Open(token);
     if (FTokenizer.NextIs(']')) {
@@ -304,8 +327,16 @@ void TTurtleLoader::ReadObject(const std::string& subject, const std::string& pr
     AddValueRow(subject, predicate, empty ? kRdfNil : members, "", blankPredicate);
     return;
   }
-  if (!IsObjectTerm(token))
-    Fail(token, "an object was due, found " + Shown(token));
+  if (!IsObjectTerm(token)) {
+    if (token.Kind != TRdfTokenKind::Word && !token.IsPunct('{'))
+      Fail(token, "an object was due, found " + Shown(token));
+    Warn(token.Line, token.Column,
+         Shown(token) + " is no object; it is left out up to the next ',' or ';'");
+    if (token.IsPunct('{'))
+      FTokenizer.PutBack(token);
+    SkipToNextPair(true);
+    return;
+  }
   AddRow(subject, predicate, token, blankPredicate);
   CheckTerm(token);
 }
@@ -327,7 +358,8 @@ std::string TTurtleLoader::ReadMembers(const TRdfToken& open, bool& empty) {
   std::string members;
   empty = true;
   while (true) {
-    const TRdfToken token = Take("')' was due");
+    TRdfToken token = Take("')' was due");
+    Resolve(token);
     if (token.IsPunct(')'))
       break;
     if (token.IsPunct(',') || token.IsPunct(';')) {
@@ -352,6 +384,31 @@ std::string TTurtleLoader::ReadMembers(const TRdfToken& open, bool& empty) {
   }
   Close();
   return members;
+}
+
+void TTurtleLoader::SkipToNextPair(bool commaToo) {
+  int depth = 0;  // brackets and braces opened while skipping
+  int braces = 0; // of them, formulas
+  while (auto token = NextToken()) {
+    if (token->IsPunct('[') || token->IsPunct('(') || token->IsPunct('{')) {
+      ++depth;
+      braces += token->IsPunct('{') ? 1 : 0;
+      continue;
+    }
+    const bool closes = token->IsPunct(']') || token->IsPunct(')') || token->IsPunct('}');
+    if (closes && depth > 0) {
+      --depth;
+      braces -= token->IsPunct('}') && braces > 0 ? 1 : 0;
+      continue;
+    }
+    // A "." that ends its line ends the statement, unless inside a formula,
+    // whose statements end with "." too.
+    const bool ends = token->IsPunct('.') && (depth == 0 || (braces == 0 && token->EndsLine));
+    if (closes || ends || (depth == 0 && (token->IsPunct(';') || (commaToo && token->IsPunct(','))))) {
+      FTokenizer.PutBack(std::move(*token));
+      return;
+    }
+  }
 }
 
 void TTurtleLoader::EndStatement() {
@@ -416,6 +473,13 @@ std::optional<TRdfToken> TTurtleLoader::NextToken() {
     FLastColumn = token->Column;
   }
   return token;
+}
+
+void TTurtleLoader::Resolve(TRdfToken& token) const {
+  if (token.Kind == TRdfTokenKind::Iri && NeedsResolving(token.Text))
+    token.Text = ResolveIri(FBase, token.Text);
+  if (token.DatatypeIsIri && NeedsResolving(token.Datatype))
+    token.Datatype = ResolveIri(FBase, token.Datatype);
 }
 
 TRdfToken TTurtleLoader::Take(const char* due) {

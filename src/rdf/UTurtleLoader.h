@@ -8,8 +8,15 @@
 // of its own, and a collection "( … )" is stored as its members joined
 // with "," (the empty one as rdf:nil).
 //
+// Relative IRIs are resolved against the base the file declares ("@base",
+// "BASE"), else against the file's own IRI; every prefix is kept, the empty
+// one too.
+//
 // A statement that breaks the grammar is reported with a warning and read
-// no further: its rows so far stay, the rest up to its "." is skipped.
+// no further: its rows so far stay, the rest up to its "." is skipped. A
+// predicate that is not one (N3's "=", "=>", a formula) leaves out its pair
+// only, and an object that is not one that object only: the statement goes
+// on at the next ";" (or ",").
 #pragma once
 
 #include <optional>
@@ -57,9 +64,16 @@ private:
   std::string ReadSubject(const TRdfToken& token);
   // Pairs until the list ends; blankPredicate prefixes their predicates.
   void ReadPredicateObjectList(const std::string& subject, const std::string& blankPredicate);
-  std::string ReadVerb(const TRdfToken& token);
+  // The predicate's short name; nothing, with a warning, for a verb that
+  // is none, whose pair is then skipped.
+  std::optional<std::string> ReadVerb(const TRdfToken& token);
   void ReadObject(const std::string& subject, const std::string& predicate,
                   const std::string& blankPredicate);
+  // Skips what a pair cannot hold, brackets and formulas whole, up to the
+  // ";" (or, with commaToo, the ",") where the statement goes on, which is
+  // left to be read; also up to the end of the statement or of the
+  // enclosing blank node.
+  void SkipToNextPair(bool commaToo);
   // After "[": the pairs of a blank node of its own, up to its "]"; its
   // label. empty is set for "[]".
   std::string ReadBlankNode(const TRdfToken& open, bool& empty);
@@ -74,6 +88,8 @@ private:
                    std::string_view datatype, const std::string& blankPredicate);
 
   std::optional<TRdfToken> NextToken();
+  // Resolves the token's IRI and datatype IRI against the base.
+  void Resolve(TRdfToken& token) const;
   // The next token; raises what was due at the end of the input.
   TRdfToken Take(const char* due);
   void Expect(char c);
@@ -90,6 +106,7 @@ private:
 
   TBlockTextReader FReader;
   TRdfTokenizer FTokenizer;
+  std::string FBase; // what relative IRIs are resolved against
   std::vector<std::string> FDeclaredPrefixes; // the empty prefix too
   // The short names of rdf:type written with a declared prefix ("rdf_type").
   std::vector<std::string> FTypeVerbs;

@@ -3,11 +3,41 @@
 
 #include "log/ULog.h"
 #include "platform/Exception.h"
+#include "platform/Charset.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 #include "platform/UFileUtil.h"
 #include "platform/UStringUtil.h"
 
 namespace {
+
+// The file's text as UTF-8, read by its byte-order mark, else as UTF-8
+// where it is valid and as Windows-1252 byte by byte where it is not; the
+// first place of each line where that happened goes to recoded. Line
+// breaks stay as they are: a large file is held once.
+std::string ReadJsonText(const std::string& fileName, std::vector<TJsonObjectReader::TPlace>& recoded) {
+  std::string bytes = platform::ReadFileBytes(fileName);
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+    return platform::DecodeTextBytes(bytes);
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    bytes.erase(0, 3);
+  size_t invalid = platform::FirstInvalidUtf8(bytes);
+  if (invalid == bytes.size())
+    return bytes;
+  TTextPlaces places(bytes);
+  while (invalid < bytes.size()) {
+    TJsonObjectReader::TPlace place{};
+    places.At(invalid, place.Line, place.Column);
+    recoded.push_back(place);
+    // The next line's first such byte.
+    const size_t lineEnd = bytes.find_first_of("\r\n", invalid);
+    if (lineEnd == std::string::npos)
+      break;
+    const std::string_view rest = std::string_view(bytes).substr(lineEnd);
+    invalid = lineEnd + platform::FirstInvalidUtf8(rest);
+  }
+  return platform::RepairUtf8(bytes);
+}
 
 // The text after its first line and that line's break; empty when it has one line.
 std::string_view DropFirstLine(std::string_view text) {
@@ -23,7 +53,7 @@ std::string_view DropFirstLine(std::string_view text) {
 TWholeJsonObjectReader::TWholeJsonObjectReader(std::string fileName)
     : TJsonObjectReader(std::move(fileName)) {
   FObjectCount = CountObjects();
-  FObjectText = LoadFileText(FFileName);
+  FObjectText = ReadJsonText(FFileName, FRecoded);
   FObjectsRead = 1;
   ParseWholeFile();
 }

@@ -288,7 +288,8 @@ void TXmlDescriptionReader::ReadLiteralProperty(const TProperty& property, TNode
   const std::string datatype =
       property.Datatype ? ResolveIri(property.Scope.Base, AttributeValue(property.Datatype))
                         : std::string();
-  AddValue(property, node, platform::Trim(OwnText(property.Element)), datatype,
+  // A literal's own text is its value whole, blanks and line breaks too.
+  AddValue(property, node, OwnText(property.Element), datatype,
            datatype.empty() ? property.Scope.Lang : std::string());
 }
 

@@ -1,9 +1,12 @@
 // An RDF/XML file read as a stream of top-level descriptions: libxml2's
-// streaming reader hands over one child element of rdf:RDF at a time, its
-// subtree built in memory only until the next one is asked for, so that
-// memory is bounded by the largest description, not by the file. A
-// document whose root is not rdf:RDF is read whole; its root is the one
-// description, or, when its children look like descriptions, each child.
+// push parser builds the tree of each child element of rdf:RDF as its text
+// comes, and a child is handed out, and freed at the next call, once it is
+// complete, so that memory is bounded by the largest description (and a
+// chunk of the file), not by the file. A document whose root is not
+// rdf:RDF is streamed the same way once one of its children looks like a
+// description; else its root is the one description, read whole. The
+// attributes of an element are added to its tree in one pass, whatever
+// their number.
 //
 // Reading uses no network and no external entity or DTD, expands the
 // entities of the internal DTD within the library's limits and merges
@@ -11,6 +14,7 @@
 #pragma once
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +24,7 @@
 
 #include <libxml/tree.h>
 
-typedef struct _xmlTextReader xmlTextReader;
+#include <libxml/parser.h>
 
 class TXmlDescriptionStream {
 public:
@@ -36,19 +40,19 @@ public:
   TXmlDescriptionStream& operator=(const TXmlDescriptionStream&) = delete;
 
   // The root element (its attributes and namespaces are there, its
-  // children only as far as they were read); nullptr for no root, and
-  // once a root that is no rdf:RDF has handed out all its descriptions.
+  // children only as far as they were read and not handed out); nullptr
+  // for no root.
   xmlNode* Root() const { return FRoot; }
   // The root's namespace declarations ("xmlns:foaf", "xmlns"), then its
   // attributes, with their values.
   std::vector<std::pair<std::string, std::string>> RootAttributes() const;
 
-  // Whether a further description follows (reading up to its start).
+  // Whether a further description follows (reading up to its end).
   bool HasNext();
   // The next description, whole; it lives until the next call. nullptr
   // at the end of the document.
   xmlNode* Next();
-  // Passes over the next description without building it; false at the end.
+  // Passes over the next description; false at the end.
   bool Skip();
 
   // The line where an element starts.
@@ -56,31 +60,45 @@ public:
 
   // Told by the entity loader, which refuses every external entity.
   void EntityRefused(const std::string& url);
+  // Told by the parser about an error: its level, message and line.
+  void ErrorFound(int level, const std::string& message, int line);
 
 private:
-  // Moves the reader to the start of the next child element of the root.
-  bool Advance();
-  // Reads on; false at the end of the document.
-  bool Read();
-  // Takes a description from the root read whole.
-  xmlNode* NextOfWholeRoot();
-  // Reads past a root read whole, whose descriptions are all handed out.
-  void FinishWholeRoot();
+  // Feeds the parser the next chunk of the file; false when it was all fed.
+  bool Feed();
+  // Feeds the parser until a description is complete or the file ends;
+  // whether one is.
+  bool Fill();
+  // Frees the description handed out last.
+  void FreeHandedOut();
+  // The parser's callbacks.
+  static void StartElement(void* context, const xmlChar* localName, const xmlChar* prefix,
+                           const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
+                           int attributeCount, int defaultedCount, const xmlChar** attributes);
+  static void EndElement(void* context, const xmlChar* localName, const xmlChar* prefix,
+                         const xmlChar* uri);
+  // The root's children so far become descriptions, in order.
+  void StartStreaming();
+  // A child of the root is complete: it is taken out of the tree.
+  void Completed(xmlNode* child);
+  // Frees the root's children that are no elements (text between
+  // descriptions), warning about those that are not blank.
+  void DropTextBetween();
   [[noreturn]] void Fail();
 
   std::string FFileName;
   TWarn FWarn;
-  // The file, read by the reader's callbacks; it outlives the reader.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> FInput{nullptr, &std::fclose};
-  std::unique_ptr<xmlTextReader, void (*)(xmlTextReader*)> FReader{nullptr, nullptr};
+  // The parser and the document it builds.
+  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> FParser{nullptr, nullptr};
+  std::vector<char> FChunk;
   xmlNode* FRoot = nullptr;
-  bool FStreamed = false;   // the root is rdf:RDF: its children come one by one
-  bool FPositioned = false; // the reader stands on the start of a description
-  bool FEnded = false;
-  bool FInDescription = false; // the reader is inside the last description handed out
-  // A root read whole: its descriptions, and how many were handed out.
-  std::vector<xmlNode*> FWholeDescriptions;
-  size_t FWholeNext = 0;
+  int FDepth = 0;           // elements open
+  bool FStreamed = false;   // the root's children come one by one
+  bool FFed = false;        // the whole file was fed to the parser
+  bool FEnded = false;      // every description was handed out
+  std::deque<xmlNode*> FReady; // complete descriptions not handed out yet
+  xmlNode* FHandedOut = nullptr;
   std::string FError; // the first fatal error
   int FErrorLine = 0;
   std::string FLastError; // the last other error

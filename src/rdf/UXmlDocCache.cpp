@@ -16,14 +16,15 @@ TFileCache<TXmlOutline>& Cache() {
 
 std::unique_ptr<TXmlOutline> TXmlOutline::Read(const std::string& fileName) {
   auto outline = std::make_unique<TXmlOutline>();
-  // The loaders report the faults where they read them: the outline ends
-  // quietly at the first fault, having counted the descriptions before it.
+  // The outline ends at the first fault, having counted the descriptions
+  // before it, and keeps the fault.
   try {
     TXmlDescriptionStream stream(fileName, nullptr);
     outline->RootAttributes = stream.RootAttributes();
     while (stream.Skip())
       ++outline->Descriptions;
-  } catch (const Exception&) {
+  } catch (const Exception& error) {
+    outline->Error = error.Message();
   }
   return outline;
 }

@@ -13,6 +13,9 @@ struct TXmlOutline {
   // The root's namespace declarations ("xmlns:foaf"), then its attributes.
   std::vector<std::pair<std::string, std::string>> RootAttributes;
   int Descriptions = 0;
+  // Why the file is not well-formed XML ("XML error in …", as a loader
+  // reading it raises); empty when it is.
+  std::string Error;
 
   // Reads the file through; one that is not well-formed XML is counted up
   // to its first fault.

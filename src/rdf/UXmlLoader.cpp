@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/Exception.h"
 #include "platform/NameValueList.h"
 #include "rdf/UTripleTable.h"
 #include "rdf/URdfIri.h"
@@ -25,8 +26,16 @@ void TXmlLoader::Load() {
   ReadElements(LoadAll);
   if (FElementsRead == 0)
     return;
-  // A file read in part counts its descriptions in a pass of its own.
-  const int total = HasMore() ? TXmlDocCache::GetOutline(FFileName)->Descriptions : FElementsRead;
+  // A file read in part counts its descriptions in a pass of its own. A
+  // fault further on fails the file now, as it fails one read whole: the
+  // same file fails the same way at every size, before any row is taken.
+  int total = FElementsRead;
+  if (HasMore()) {
+    const auto outline = TXmlDocCache::GetOutline(FFileName);
+    if (!outline->Error.empty())
+      throw Exception(outline->Error);
+    total = outline->Descriptions;
+  }
   FRowEstimate =
       static_cast<int>(std::lround(static_cast<double>(total) / FElementsRead * FTripleCount));
 }

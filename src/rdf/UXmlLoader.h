@@ -22,7 +22,9 @@ public:
   explicit TXmlLoader(std::string fileName);
   ~TXmlLoader() override;
 
-  // RowEstimate: the file's descriptions ÷ those read × rows written.
+  // RowEstimate: the file's descriptions ÷ those read × rows written. A
+  // file that is not well-formed XML raises the parser's message here,
+  // however far into it the fault lies.
   void Load() override;
   bool HasMore() override;
   void LoadNextBatch() override;

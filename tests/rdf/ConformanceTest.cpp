@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "ConformanceSuite.h"
+#include "support/TempFolder.h"
 
 using namespace testsupport;
 
@@ -48,9 +49,12 @@ TEST(Conformance, JsonLd) {
 }
 
 // Positive syntax and evaluation inputs, and the expected results (which
-// are N-Triples or N-Quads files themselves).
+// are N-Triples or N-Quads files themselves). A text of the table holds no
+// NUL: a file that writes one is warned about (the NUL kept as the text
+// of its escape), and only such a file.
 TEST(Conformance, ValidFilesLoadWithoutAWarning) {
   std::vector<std::string> flagged;
+  std::vector<std::string> withNul;
   int files = 0;
   for (const char* suite : kValidSuites)
     for (const SuiteCase& c : SuiteCases(suite)) {
@@ -60,16 +64,21 @@ TEST(Conformance, ValidFilesLoadWithoutAWarning) {
         if (file.empty())
           continue;
         ++files;
-        const LoadOutcome outcome = LoadWhole(SuiteFolder(suite) + "/" + file);
+        const std::string path = SuiteFolder(suite) + "/" + file;
+        const LoadOutcome outcome = LoadWhole(path);
         if (outcome.Flagged())
           flagged.push_back(std::string(suite) + "/" + file);
+        const std::string text = ReadFile(path);
+        if (text.find('\0') != std::string::npos || text.find("\\u0000") != std::string::npos ||
+            text.find("\\U00000000") != std::string::npos)
+          withNul.push_back(std::string(suite) + "/" + file);
       }
     }
   if (files == 0)
     GTEST_SKIP() << "no conformance suites at " << KESTREL_CONFORMANCE;
   std::cout << "valid files loaded without a warning: " << static_cast<size_t>(files) - flagged.size() << " of " << files
             << "\n";
-  EXPECT_EQ(flagged, std::vector<std::string>{});
+  EXPECT_EQ(flagged, withNul);
 }
 
 TEST(Conformance, NineInTenInvalidFilesAreFlagged) {

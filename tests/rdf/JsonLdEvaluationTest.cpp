@@ -122,6 +122,8 @@ TEST(JsonLdEvaluation, LiteralValuesReachTheTableWithoutBogusRows) {
   size_t reached = 0;
   size_t bogus = 0;
   int files = 0;
+  std::vector<std::string> silent; // files that lose a value without a word
+
   for (const SuiteCase& c : SuiteCases("jsonld-toRdf")) {
     if (c.type != "positive eval")
       continue;
@@ -147,11 +149,14 @@ TEST(JsonLdEvaluation, LiteralValuesReachTheTableWithoutBogusRows) {
     if (!missing.empty() || !bogusRows.empty())
       std::cout << c.input << ": " << outcome.error << " missing:" << missing
                 << " bogus:" << bogusRows << "\n";
+    if (!missing.empty() && !outcome.Flagged())
+      silent.push_back(c.input);
   }
   if (files == 0)
     GTEST_SKIP() << "no JSON-LD suite at " << folder;
   std::cout << "literal values in the table: " << reached << " of " << literals << " in " << files
             << " files; bogus rows: " << bogus << "\n";
-  EXPECT_GE(reached * 100, literals * 95);
+  EXPECT_GE(reached * 100, literals * 97);
   EXPECT_EQ(bogus, 0u);
+  EXPECT_EQ(silent, std::vector<std::string>{});
 }

@@ -2,6 +2,7 @@
 // aliases, graphs, nested and compound members, and bad input.
 #include <functional>
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include "LoaderFixture.h"
 #include "platform/Exception.h"
@@ -135,6 +136,71 @@ TEST(JsonLdLoader, Fixtures) {
     EXPECT_EQ(LoadJsonLd(Fixture(c.file)), c.rows) << c.file;
 }
 
+// Constructs read as their Turtle and N-Triples counterparts are, each with
+// its rows and the warnings it gives.
+TEST(JsonLdLoader, FaithfulFixtures) {
+  const std::string doc = "http://ex.org/doc";
+  const std::string job = "http://ex.org/job";
+  const std::string s = "http://ex.org/s";
+  struct Case {
+    const char* file;
+    TTriples rows;
+    int warnings;
+  } cases[] = {
+      // "{}" is a blank node of its own, as "[]" is in Turtle.
+      {"empty_object.jsonld",
+       {{doc, "license", "_:b0", "", ""},
+        {doc, "parts", "_:b1", "", ""},
+        {doc, "parts", "http://ex.org/p1", "", ""},
+        {doc, "name", "Doc", "", ""}},
+       0},
+      // A vocabulary maps "value" and "id": two equal amounts stay two nodes.
+      {"vocabulary_makes_value_and_id_properties.jsonld",
+       {{"_:b0", "type", "MonetaryAmount", "", ""},
+        {"_:b0", "value", "8000", "", ""},
+        {"_:b0", "currency", "USD", "", ""},
+        {job, "salary", "_:b0", "", ""},
+        {"_:b1", "type", "MonetaryAmount", "", ""},
+        {"_:b1", "value", "8000", "", ""},
+        {"_:b1", "currency", "USD", "", ""},
+        {job, "bonus", "_:b1", "", ""},
+        {"_:b2", "id", "J-17", "", ""},
+        {"_:b2", "url", "http://ex.org/j17", "", ""},
+        {job, "posting", "_:b2", "", ""}},
+       0},
+      // Without one they name nodes and values, as in plain JSON.
+      {"plain_json_value_and_id.json",
+       {{"http://ex.org/ann", "name", "Ann", "", ""},
+        {"http://ex.org/ann", "height", "1.70", "", "xsd:decimal"},
+        {"http://ex.org/bob", "name", "Bob", "", ""},
+        {"http://ex.org/ann", "friend", "http://ex.org/bob", "", ""}},
+       0},
+      // Each value of a graph container is a graph of its own: linked by its
+      // name, its rows in it.
+      {"graph_containers.jsonld",
+       {{s, "claim", "_:b0", "", ""},
+        {"http://ex.org/a", "value", "x", "_:b0", ""},
+        {s, "claim", "_:b1", "", ""},
+        {"_:b2", "value", "y", "_:b1", ""},
+        {s, "byIndex", "_:b3", "", ""},
+        {"_:b3", "source", "wiki", "", ""},
+        {"_:b4", "value", "z", "_:b3", ""},
+        {s, "byName", "http://ex.org/g1", "", ""},
+        {"_:b5", "value", "w", "http://ex.org/g1", ""}},
+       0},
+      // Terms that only look like keywords are properties; a keyword's form
+      // is no term.
+      {"keyword_like_terms.jsonld",
+       {{s, "at", "at", "", ""}, {s, "foo.bar", "dotted", "", ""}},
+       1},
+  };
+  for (const auto& c : cases) {
+    LoadedFile loaded(std::make_unique<TJsonLdLoader>(Fixture(c.file)));
+    EXPECT_EQ(loaded.Rows(), c.rows) << c.file;
+    EXPECT_EQ(loaded.Loader().WarningCount(), c.warnings) << c.file;
+  }
+}
+
 TEST(JsonLdLoader, ValuesAreNoTypes) {
   LoadedFile loaded(std::make_unique<TJsonLdLoader>(Fixture("value_objects.jsonld")));
   EXPECT_EQ(loaded.types.Items(), std::vector<std::string>{});
@@ -170,7 +236,8 @@ TEST(JsonLdLoader, WhatIsNotReadIsWarnedAbout) {
   const std::string file =
       folder.WriteFile("lines.jsonld", head + "\"p\": 1,\n\"@annotation\": 2\n}\n");
   LoadJsonLd(file);
-  EXPECT_TRUE(log.Has("[warn]\t" + file + ", line 4: the member '@annotation' is not read"));
+  EXPECT_TRUE(
+      log.Has("[warn]\t" + file + ", line 4, column 1: the member '@annotation' is not read"));
 }
 
 TEST(JsonLdLoader, PrefixesTypesAndEstimate) {
@@ -273,39 +340,63 @@ TEST(JsonLdLoader, KeepsItsDocumentWhenTheCacheDropsIt) {
   EXPECT_EQ(loaded.Rows(), (TTriples{{"s", "p", "o", "", ""}}));
 }
 
+// Text the other loaders warn about is warned about here the same way, at
+// its line and column, and kept as written; what cannot be read at all is
+// an error that names the file and the place.
 TEST(JsonLdLoader, BadInputGivesRowsOrAClearError) {
   struct Case {
     const char* name;
     std::string text;
     TTriples rows;
-    std::string error;
+    std::string error;                // empty: none
+    std::vector<std::string> warnings; // the log's lines after the file's name
   } cases[] = {
       {"bytes that are not UTF-8",
-       "{\n\"@id\": \"s\",\n\"p\": \"caf\xE9\"\n}\n",
-       {{"s", "p", "caf\xC3\xA9", "", ""}},
-       ""},
-      {"an empty file", "", {}, "The document is empty."},
-      {"a value at the top", "42\n", {}, "maybe not a valid JSON file."},
-      {"a number beyond any double",
-       "{\n\"p\": 1" + std::string(400, '0') + "\n}\n",
-       {},
-       "Number too big"},
-      {"a broken surrogate", "{\n\"p\": \"\\uD800\"\n}\n", {}, "surrogate"},
+       "{\n\"@id\": \"s\",\n\"p\": \"caf\xE9\", \"q\": \"\xFF\"\n}\n",
+       {{"s", "p", "caf\xC3\xA9", "", ""}, {"s", "q", "\xC3\xBF", "", ""}},
+       "",
+       {", line 3, column 10: bytes that are not UTF-8 read as Windows-1252"}},
+      {"an empty file", "", {}, "The document is empty.", {}},
+      {"a value at the top", "42\n", {}, "maybe not a valid JSON file.", {}},
+      {"numbers beyond any double are kept as written",
+       "{\n\"p\": 1" + std::string(400, '0') + ",\n \"q\": [-2.5e400, 1e-400]\n}\n",
+       {{"_:b0", "p", "1" + std::string(400, '0'), "", ""},
+        {"_:b0", "q", "-2.5e400", "", ""},
+        {"_:b0", "q", "1e-400", "", ""}},
+       "",
+       {", line 2, column 6: a number beyond the range of a double is kept as written",
+        ", line 3, column 8: a number beyond the range of a double is kept as written"}},
+      {"lone surrogate halves stay as written",
+       "{\n\"p\": \"a\\uD800b\", \"q\": \"\\udc00\\uD83D\\uDE00\"\n}\n",
+       {{"_:b0", "p", "a\\uD800b", "", ""}, {"_:b0", "q", "\\udc00\xF0\x9F\x98\x80", "", ""}},
+       "",
+       {", line 2, column 8: escape of a code point that is no character",
+        ", line 2, column 24: escape of a code point that is no character"}},
+      {"NUL is no character of a text",
+       "{\n\"p\": \"a\\u0000b\",\n\"q\\u0000\": 1\n}\n",
+       {{"_:b0", "p", "a\\u0000b", "", ""}, {"_:b0", "q\\u0000", "1", "", ""}},
+       "",
+       {", line 2, column 8: the escape of the character NUL is kept as written",
+        ", line 3, column 3: the escape of the character NUL is kept as written"}},
       {"an object where the subject belongs",
        "{\n\"@id\": {\"a\": 1},\n\"p\": 1\n}\n",
-       {},
-       "Not a value"},
+       {{"_:b1", "a", "1", "", ""}, {"_:b0", "p", "1", "", ""}}, // the object is a node too
+       "",
+       {", line 2, column 1: a node's name must be a text, not an object or array; the node is "
+        "read as a blank node"}},
       // Found by the fuzzer (RapidJSON's empty parse stack under clang's
       // checks): a node without properties gives no row, whatever its id.
       {"a boolean where the subject belongs, and nothing else",
        testsupport::FuzzRegression("jsonld/id-true-rapidjson-stack.jsonld"),
        {},
-       ""},
+       "",
+       {}},
   };
   TempFolder folder;
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
     const std::string file = folder.WriteFile("bad" + std::to_string(i) + ".jsonld", c.text);
+    RecordingLog log;
     TTriples rows;
     const std::string error = MessageOf([&] { rows = LoadJsonLd(file); });
     EXPECT_EQ(rows, c.rows) << c.name;
@@ -313,6 +404,9 @@ TEST(JsonLdLoader, BadInputGivesRowsOrAClearError) {
       EXPECT_EQ(error, "(no error)") << c.name;
     else
       EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    EXPECT_EQ(log.Count("[warn]\t"), static_cast<int>(c.warnings.size())) << c.name;
+    for (const std::string& warning : c.warnings)
+      EXPECT_TRUE(log.Has("[warn]\t" + file + warning)) << c.name << ": " << warning;
   }
 }
 
@@ -333,13 +427,18 @@ TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
     compound += "_a";
   EXPECT_EQ(rows, (TTriples{{"_:b1", "a", "x", "", ""}, {"_:b0", compound, "_:b1", "", ""}}));
 
-  const std::string expected = "JSON values nested deeper than 1000 levels in ";
+  // Deeper, the document does not parse: the error names the file and the
+  // place where the limit is passed.
+  const auto expected = [](const std::string& file, int column) {
+    return "JSON error in " + file + " at line 1, column " + std::to_string(column) +
+           ": Values nested deeper than 1000 levels.";
+  };
   const std::string tooDeep = folder.WriteFile("too_deep.jsonld", nested(TJsonLdLoader::kMaxDepth));
-  EXPECT_EQ(MessageOf([&] { LoadJsonLd(tooDeep); }), expected + tooDeep);
+  EXPECT_EQ(MessageOf([&] { LoadJsonLd(tooDeep); }), expected(tooDeep, 4996));
   // Far deeper: the parser does not recurse either.
   const std::string arrays = folder.WriteFile(
       "arrays.jsonld", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
-  EXPECT_EQ(MessageOf([&] { LoadJsonLd(arrays); }), expected + arrays);
+  EXPECT_EQ(MessageOf([&] { LoadJsonLd(arrays); }), expected(arrays, 1004));
 
   // Keywords that nest without a member of their own are counted too.
   const auto repeated = [](const std::string& open, const std::string& inner,
@@ -360,6 +459,125 @@ TEST(JsonLdLoader, DeepNestingRaisesAnErrorInsteadOfExhaustingTheStack) {
                "}}",
        }) {
     const std::string file = folder.WriteFile("keywords.jsonld", text);
-    EXPECT_EQ(MessageOf([&] { LoadJsonLd(file); }), expected + file) << text.substr(0, 30);
+    const std::string message = MessageOf([&] { LoadJsonLd(file); });
+    EXPECT_TRUE(message.starts_with("JSON error in " + file + " at line 1, column ")) << message;
+    EXPECT_TRUE(message.ends_with(": Values nested deeper than 1000 levels.")) << message;
   }
 }
+
+namespace {
+
+// text, then count times open, inner, count times close.
+std::string Nest(const std::string& text, const std::string& open, const std::string& inner,
+                 const std::string& close, int count, const std::string& after = "") {
+  std::string nested = text;
+  for (int i = 0; i < count; ++i)
+    nested += open;
+  nested += inner;
+  for (int i = 0; i < count; ++i)
+    nested += close;
+  return nested + after;
+}
+
+// Every way a JSON-LD document nests, depth levels deep (more or less).
+std::vector<std::pair<std::string, std::string>> NestingsOf(int depth) {
+  const std::string node = "{\"@id\": \"s\", \"p\": ";
+  return {
+      {"objects", Nest("", "{\"a\":", "\"x\"", "}", depth)},
+      {"arrays", Nest(node, "[", "1", "]", depth, "}")},
+      {"reverse", Nest("", "{\"@reverse\": {\"p\": ", "\"x\"", "}}", depth / 2)},
+      {"nest", Nest("", "{\"@nest\": ", "{\"p\": 1}", "}", depth)},
+      {"included", Nest("", "{\"@included\": ", "{\"p\": 1}", "}", depth)},
+      {"graph", Nest("", "{\"@graph\": ", "{\"p\": 1}", "}", depth)},
+      {"list", Nest(node + "{\"@list\": ", "[", "1", "]", depth - 3, "}}")},
+      {"lists of lists", Nest(node + "{\"@list\": [", "{\"@list\": [", "1", "]}", depth / 2 - 2, "]}}")},
+      {"json", Nest(node + "{\"@type\": \"@json\", \"@value\": ", "[", "1", "]", depth - 3, "}}")},
+      {"sets", Nest(node, "{\"@set\": [", "1", "]}", depth / 2 - 1, "}")},
+      {"context @type", Nest("{\"@context\": {\"t\": {\"@type\": ", "[", "\"@id\"", "]", depth - 4,
+                             "}}, \"t\": 1}")},
+      {"context @container", Nest("{\"@context\": {\"t\": {\"@container\": ", "[", "\"@list\"", "]",
+                                  depth - 4, "}}, \"t\": [1]}")},
+      {"nested contexts", Nest("", "{\"@context\": ", "{}", "}", depth, "")},
+  };
+}
+
+// Runs work on a thread of its own with the given stack.
+void OnThread(size_t stack, const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, stack);
+  pthread_t thread;
+  auto* task = new std::function<void()>(work);
+  ASSERT_EQ(pthread_create(
+                &thread, &attributes,
+                [](void* argument) -> void* {
+                  std::unique_ptr<std::function<void()>> run(
+                      static_cast<std::function<void()>*>(argument));
+                  (*run)();
+                  return nullptr;
+                },
+                task),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+} // namespace
+
+// The parser refuses what nests deeper than the limit, in whatever member:
+// no walk of a document (contexts included) goes deeper, and one as deep
+// as allowed is walked on a thread with the least stack a thread gets by
+// default (2 MiB), as the batch loaded ahead is.
+TEST(JsonLdLoader, EveryNestingIsGuardedOnEveryThread) {
+  TempFolder folder;
+  for (const auto& [what, text] : NestingsOf(TJsonLdLoader::kMaxDepth - 2)) {
+    const std::string file = folder.WriteFile("deepest.jsonld", text);
+    std::string error = "(not run)";
+    OnThread(2 * 1024 * 1024, [&] { error = MessageOf([&] { LoadJsonLd(file); }); });
+    EXPECT_EQ(error, "(no error)") << what;
+  }
+  for (const auto& [what, text] : NestingsOf(200'000)) {
+    const std::string file = folder.WriteFile("too_deep.jsonld", text);
+    std::string error;
+    OnThread(2 * 1024 * 1024, [&] { error = MessageOf([&] { LoadJsonLd(file); }); });
+    EXPECT_TRUE(error.ends_with(": Values nested deeper than 1000 levels.")) << what << ": "
+                                                                              << error;
+  }
+  // Found by a hostile user: 200,000 arrays in a term definition crashed
+  // the run (and the thread of a batch loaded ahead).
+  for (const char* name : {"jsonld/deep-type-array-in-a-context.jsonld",
+                           "jsonld/deep-container-array-in-a-context.jsonld"}) {
+    const std::string file = folder.WriteFile("regression.jsonld", FuzzRegression(name));
+    EXPECT_NE(MessageOf([&] { LoadJsonLd(file); }).find("Values nested deeper than 1000 levels."),
+              std::string::npos)
+        << name;
+  }
+}
+
+// A document of a file that holds several that cannot be read is left out
+// with a warning at its place; the documents after it are read, whether the
+// file is read whole or batch by batch.
+TEST(JsonLdLoader, ADocumentTooDeepIsLeftOutAndTheRestIsRead) {
+  TempFolder folder;
+  const std::string file =
+      folder.WriteFile("lines.jsonld", FuzzRegression("jsonld/deep-element-between-others.jsonld"));
+  const TTriples expected = {{"http://ex.org/a", "http://ex.org/p", "1", "", ""},
+                             {"http://ex.org/c", "http://ex.org/p", "3", "", ""}};
+  for (const bool whole : {true, false}) {
+    RecordingLog log;
+    LoadedFile loaded(std::make_unique<TJsonLdLoader>(file), whole);
+    TTriples rows = loaded.Rows();
+    while (loaded.Loader().HasMore()) {
+      loaded.Loader().LoadNextBatch();
+      const TTriples more = loaded.Rows();
+      rows.insert(rows.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(rows, expected) << whole;
+    EXPECT_EQ(loaded.Loader().WarningCount(), 1) << whole;
+    EXPECT_EQ(log.Count("[warn]\t" + file + ", line 2, column 1026: JSON error: Values nested "
+                        "deeper than 1000 levels. The rest of the object is left out."),
+              1)
+        << whole << ": " << (log.lines.empty() ? "" : log.lines.back());
+  }
+}
+

@@ -274,11 +274,16 @@ TEST(JsonWholeObjectReader, Errors) {
       << message;
   EXPECT_EQ(log.Count("[debug]\tParseFile Exception: "), 1);
 
+  // A number beyond any double is no error: it is kept as written.
   TempFolder folder;
-  const std::string huge =
-      folder.WriteFile("huge.json", "{\n\"n\": " + std::string(400, '9') + "\n}\n");
-  EXPECT_NE(MessageOf([&] { TWholeJsonObjectReader reader(huge); }).find("Number too big"),
-            std::string::npos);
+  const std::string digits(400, '9');
+  const std::string huge = folder.WriteFile("huge.json", "{\n\"n\": " + digits + "e400\n}\n");
+  TWholeJsonObjectReader reader(huge);
+  const TJsonValue* number = JsonMember(reader.Document(), "n");
+  EXPECT_TRUE(JsonIsNumber(number));
+  EXPECT_EQ(JsonText(number), digits + "e400");
+  ASSERT_EQ(reader.ParsedDocument().Faults().size(), 1u);
+  EXPECT_EQ(reader.ParsedDocument().Faults()[0].Offset, 7u);
 }
 
 TEST(JsonWholeObjectReader, CleanJsonText) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "LoaderFixture.h"
+#include "rdf/UBlankNodeFolder.h"
 #include "rdf/UNqLoader.h"
 #include "rdf/UNtLoader.h"
 #include "rdf/UTurtleLoader.h"
@@ -131,6 +132,36 @@ TEST(NtLoader, FaithfulValuesAndWarnings) {
            {{"http://ex.org/a", "addr", "Oslo", "", ""},
             {"http://ex.org/b", "addr", "Oslo", "", ""}},
            0},
+          {"a subject that refers to a blank node after its values still reaches them",
+           "<http://ex.org/a> <http://ex.org/addr> _:x .\n_:x <http://ex.org/city> \"Oslo\" .\n"
+           "<http://ex.org/b> <http://ex.org/addr> _:x .\n_:x <http://ex.org/zip> \"0150\" .\n",
+           {{"http://ex.org/a", "addr", "Oslo", "", ""},
+            {"http://ex.org/b", "addr", "Oslo", "", ""},
+            {"http://ex.org/a", "addr", "0150", "", ""},
+            {"http://ex.org/b", "addr", "0150", "", ""}},
+           0},
+          {"a late referrer reaches the values of the blank nodes folded into the node",
+           "<http://ex.org/a> <http://ex.org/p> _:x .\n_:x <http://ex.org/q> _:y .\n"
+           "_:y <http://ex.org/r> \"v\"@en .\n<http://ex.org/b> <http://ex.org/p> _:x .\n",
+           {{"http://ex.org/a", "p_en", "v", "", "en"}, {"http://ex.org/b", "p_en", "v", "", "en"}},
+           0},
+          {"a blank node with rows of its own that refers to a folded node reaches its values",
+           "<http://ex.org/a> <http://ex.org/p> _:x .\n_:x <http://ex.org/c> \"1\" .\n"
+           "_:y <http://ex.org/q> _:x .\n",
+           {{"http://ex.org/a", "p", "1", "", ""}, {"_:y", "q", "1", "", ""}},
+           0},
+          {"blank nodes that refer to each other end",
+           "<http://ex.org/a> <http://ex.org/p> _:x .\n_:x <http://ex.org/q> _:y .\n"
+           "_:y <http://ex.org/r> _:x .\n<http://ex.org/b> <http://ex.org/p> _:y .\n"
+           "_:x <http://ex.org/s> \"z\" .\n",
+           {{"http://ex.org/a", "p", "z", "", ""}, {"http://ex.org/b", "p", "z", "", ""}},
+           0},
+          {"NUL is kept as the text of its escape, written or escaped",
+           s + "<http://ex.org/p> \"a\\u0000b\" .\n" + s + "<http://ex.org/q> \"c" +
+               std::string(1, '\0') + "d\" .\n",
+           {{"http://ex.org/s", "p", "a\\u0000b", "", ""},
+            {"http://ex.org/s", "q", "c\\u0000d", "", ""}},
+           2},
           {"a blank node referred to but never described stays a reference",
            "<http://ex.org/a> <http://ex.org/p> _:x .\n",
            {{"http://ex.org/a", "p", "_:x", "", ""}},
@@ -210,4 +241,32 @@ TEST(TextLoaders, AHugeUnclosedLineIsOneRowWithAWarning) {
     EXPECT_EQ(loaded.rows[0][2], value);
     EXPECT_EQ(loaded.warnings, 1);
   }
+}
+
+// Where the values of a folded node are no longer held, a later referrer
+// cannot reach them: it names the node's label, and the node keeps rows of
+// its own from there on.
+TEST(BlankNodeFolder, ALaterReferrerOfANodeWhoseValuesAreNotHeldLinksToItsLabel) {
+  TBlankNodeFolder folder(sizeof(TRdfToken) + 10);
+  TRdfToken oslo;
+  oslo.Kind = TRdfTokenKind::Literal;
+  oslo.Text = "Oslo";
+  TRdfToken zip = oslo;
+  zip.Text = "0150 and more";
+  EXPECT_EQ(folder.Refer("a", "addr", "_:x"), TBlankNodeFolder::TReferral::Waits);
+  EXPECT_FALSE(folder.Describe("_:x", oslo).OwnRow);
+  EXPECT_FALSE(folder.Describe("_:x", zip).OwnRow); // beyond what is held
+  ASSERT_EQ(folder.Refer("b", "addr", "_:x"), TBlankNodeFolder::TReferral::Incomplete);
+  const TBlankNodeFolder::TDescription later = folder.Describe("_:x", oslo);
+  EXPECT_TRUE(later.OwnRow);
+  ASSERT_EQ(later.References->size(), 1u); // a still folds it in
+  // A node with room for its values hands them to a late referrer.
+  TBlankNodeFolder roomy;
+  roomy.Refer("a", "addr", "_:x");
+  roomy.Describe("_:x", oslo);
+  ASSERT_EQ(roomy.Refer("b", "addr", "_:x"), TBlankNodeFolder::TReferral::Folded);
+  ASSERT_EQ(roomy.Values().size(), 1u);
+  EXPECT_EQ(roomy.Values()[0].Text, "Oslo");
+  EXPECT_EQ(roomy.Refer("b", "addr", "_:x"), TBlankNodeFolder::TReferral::Folded);
+  EXPECT_TRUE(roomy.Values().empty()); // the same reference again adds nothing
 }

@@ -32,12 +32,17 @@ const std::string kSuiteBase = "https://w3c.github.io/rdf-tests/rdf/rdf11/rdf-tu
 struct Source {
   std::vector<std::pair<std::string, std::string>> prefixes; // the empty prefix too
   std::string base;
+  // The IRI of the input's folder, which the loader reads relative IRIs
+  // against where the suite reads them against its own address.
+  std::string folderIri;
   bool labelsBlankNodes = false; // writes "_:" labels
 };
 
 Source ReadSource(const std::string& file, const std::string& documentIri) {
   Source source;
   source.base = documentIri;
+  const std::string fileIri = FileIri(file);
+  source.folderIri = fileIri.substr(0, fileIri.rfind('/') + 1);
   const std::string text = ReadFile(file);
   source.labelsBlankNodes = text.find("_:") != std::string::npos;
   static const std::regex directive(
@@ -93,6 +98,8 @@ private:
   }
 
   bool IriMatches(const std::string& value, const std::string& iri) const {
+    if (value.starts_with(FSource.folderIri))
+      return kSuiteBase + value.substr(FSource.folderIri.size()) == iri;
     return value == iri || AbsoluteIri(value) == iri;
   }
 
@@ -203,7 +210,7 @@ TEST(TurtleEvaluation, EachInputYieldsItsExpectedTriplesInRowShape) {
     GTEST_SKIP() << "no Turtle suite at " << folder;
   std::cout << "evaluation files in row shape: " << static_cast<size_t>(files) - differing.size() << " of " << files
             << "\n";
-  // Files that change their base between statements: relative IRIs are
-  // stored as written, so which base applied to which is lost.
-  EXPECT_EQ(differing, (std::vector<std::string>{"turtle-subm-27.ttl", "IRI-resolution-08.ttl"}));
+  // A file that defines a prefix twice: objects keep their prefixed names
+  // as written, so which definition applied to which is lost.
+  EXPECT_EQ(differing, std::vector<std::string>{"turtle-subm-27.ttl"});
 }

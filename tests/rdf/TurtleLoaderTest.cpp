@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
+#include "rdf/URdfIri.h"
 #include "rdf/UTurtleLoader.h"
 #include "support/TempFolder.h"
 
@@ -33,8 +34,8 @@ TEST(TurtleLoader, Fixtures) {
     TTriples rows;
   } cases[] = {
       {"prefixes_and_bases.ttl",
-       {{"http://ex.org/s", "p", "rel", "", ""},
-        {":t", "ex_p", "low:o", "", ""}, // the empty prefix is never registered
+       {{"http://ex.org/s", "p", "http://base.org/rel", "", ""}, // resolved against the base
+        {"http://default.org/t", "ex_p", "low:o", "", ""},        // the empty prefix too
         {"http://full.org/u#x", "ex_type", "http://ex.org/Thing", "", ""}}},
       {"object_lists.ttl",
        {{S, "ex_label_en", "a", "", "en"},
@@ -67,8 +68,9 @@ TEST(TurtleLoader, Fixtures) {
 
 TEST(TurtleLoader, PrefixesTypesAndEstimate) {
   LoadedFile loaded(std::make_unique<TTurtleLoader>(Fixture("prefixes_and_bases.ttl")));
-  // SPARQL-style keywords in any letter case; the empty prefix is not kept.
-  EXPECT_EQ(loaded.prefixes.Text(), "ex=http://ex.org/\r\nlow=http://low.org/\r\n");
+  // SPARQL-style keywords in any letter case; the empty prefix is kept too.
+  EXPECT_EQ(loaded.prefixes.Text(),
+            "ex=http://ex.org/\r\nlow=http://low.org/\r\n=http://default.org/\r\n");
   LoadedFile pretty(std::make_unique<TTurtleLoader>(Fixture("pretty_layout.ttl")));
   EXPECT_EQ(pretty.types.Items(), (std::vector<std::string>{"ex:Person"}));
   // 9 file lines ÷ 6 statement lines × 4 rows
@@ -173,6 +175,34 @@ TEST(TurtleLoader, FaithfulValuesAndWarnings) {
            prefix + "ex:s ex:p no:o, \"a\\qb\" .\n",
            {{S, "ex_p", "no:o", "", ""}, {S, "ex_p", "a\\qb", "", ""}},
            2},
+          {"relative IRIs resolved against the base, which may be relative itself",
+           "@base <http://ex.org/dir/> .\n@base <sub/> .\n@prefix p: <ns/> .\n"
+           "<> <#p> <../o>, \"1\"^^<dt> ; <q> [ <r> <x> ] .\np:s <http://ex.org/./p> <a/../b> .\n",
+           {{"http://ex.org/dir/sub/", "p", "http://ex.org/dir/o", "", ""},
+            {"http://ex.org/dir/sub/", "p", "1", "", "http://ex.org/dir/sub/dt"},
+            {"http://ex.org/dir/sub/", "q_r", "http://ex.org/dir/sub/x", "", ""},
+            {"http://ex.org/dir/sub/ns/s", "p", "http://ex.org/dir/sub/b", "", ""}},
+           0},
+          {"N3's '=' leaves out its pair only",
+           prefix + "ex:jsb = <http://other.org/j> ; ex:name \"John\" ; = ex:k, ex:l ; ex:age 7 .\n",
+           {{"http://ex.org/jsb", "ex_name", "John", "", ""},
+            {"http://ex.org/jsb", "ex_age", "7", "", ""}},
+           2},
+          {"an N3 formula as an object is left out, the other objects stay",
+           prefix + "ex:a ex:says { ex:b ex:c ex:d .\n ex:e ex:f ex:g . }, \"x\" ; ex:q 1 .\n"
+                    "ex:b ex:p ex:o .\n",
+           {{"http://ex.org/a", "ex_says", "x", "", ""},
+            {"http://ex.org/a", "ex_q", "1", "", ""},
+            {"http://ex.org/b", "ex_p", "ex:o", "", ""}},
+           1},
+          {"a verb that is none inside a blank node",
+           prefix + "ex:a ex:p [ => ex:x ; ex:c \"y\" ] ; ex:d 2 .\n",
+           {{"http://ex.org/a", "ex_p_ex_c", "y", "", ""}, {"http://ex.org/a", "ex_d", "2", "", ""}},
+           1},
+          {"NUL is kept as the text of its escape",
+           prefix + "ex:s ex:p \"a\\u0000b\", \"\"\"c\\U00000000\"\"\" .\n",
+           {{S, "ex_p", "a\\u0000b", "", ""}, {S, "ex_p", "c\\U00000000", "", ""}},
+           2},
           {"stray punctuation between statements",
            prefix + "ex:a ex:p ex:o . . ; ex:b ex:p ex:o .\n",
            {{"http://ex.org/a", "ex_p", "ex:o", "", ""},
@@ -195,6 +225,22 @@ TEST(TurtleLoader, DeepNestingIsRefused) {
     EXPECT_EQ(loaded.rows, (TTriples{{"http://ex.org/t", "q", "after", "", ""}})) << open;
     EXPECT_EQ(loaded.warnings, 1) << open;
   }
+}
+
+// Without a base of its own, a file's relative IRIs are read against its
+// own IRI, as RDF/XML reads rdf:ID; every reading starts from there.
+TEST(TurtleLoader, RelativeIrisWithoutABaseAreReadAgainstTheFile) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile(
+      "doc.ttl", "<> <http://ex.org/p> <other.ttl#x> .\n@base <http://ex.org/> .\n<s> <p> <o> .\n");
+  const std::string self = FileIri(file);
+  const std::string dir = self.substr(0, self.rfind('/') + 1);
+  LoadedFile loaded(std::make_unique<TTurtleLoader>(file));
+  const TTriples expected = {{self, "p", dir + "other.ttl#x", "", ""},
+                             {"http://ex.org/s", "p", "http://ex.org/o", "", ""}};
+  EXPECT_EQ(loaded.Rows(), expected);
+  loaded.Loader().Reload();
+  EXPECT_EQ(loaded.Rows(), expected);
 }
 
 TEST(TurtleLoader, PrefixesDeclaredInLaterBatchesApply) {

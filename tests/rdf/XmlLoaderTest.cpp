@@ -6,6 +6,7 @@
 #include "rdf/URdfIri.h"
 #include "rdf/UXmlDocCache.h"
 #include "rdf/UXmlLoader.h"
+#include "support/ErrorMessage.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -114,6 +115,15 @@ TEST(XmlLoader, Constructs) {
         {"http://ex.org/doc#claim", kRdf + "subject", Ann, "", ""},
         {"http://ex.org/doc#claim", kRdf + "predicate", kEx + "age", "", ""},
         {"http://ex.org/doc#claim", kRdf + "object", "42", "", ""}}},
+      // A literal keeps its own text whole; blanks between elements are no text.
+      {"literal_white_space.rdf",
+       {{"http://ex.org/lang", kEx + "synonym", " Programming languages", "", ""},
+        {"http://ex.org/lang", kEx + "definition", "A language\nfor programs.\n", "", ""},
+        {"http://ex.org/lang", kEx + "blank", "   ", "", ""},
+        {"http://ex.org/lang", kEx + "empty", "", "", ""},
+        {"http://ex.org/lang", kEx + "typed", "  padded  ", "",
+         "http://www.w3.org/2001/XMLSchema#string"},
+        {"http://ex.org/lang", kEx + "link", "http://ex.org/other", "", ""}}},
       // Without rdf:RDF the root is the one description.
       {"root_is_a_description.rdf",
        {{"http://ex.org/book1", kRdf + "type", kEx + "Book", "", ""},
@@ -240,16 +250,25 @@ TEST(XmlLoader, DeepNestingAndBrokenDocumentsEndWithAClearError) {
 }
 
 // A fault after the first batch is raised when its batch is read.
-TEST(XmlLoader, AFaultIsRaisedWhenItsBatchIsRead) {
+// A file cut short fails the same way whether it is read whole or batch by
+// batch: at its load, with the parser's message and line, before any of
+// its rows is taken (a batch further on never fails on its own).
+TEST(XmlLoader, AFaultAnywhereFailsTheFileTheSameAtEverySize) {
   std::string descriptions;
   for (int i = 1; i <= 250; ++i)
     descriptions += "<rdf:Description rdf:about=\"http://ex.org/s" + std::to_string(i) +
                     "\"><ex:n>" + std::to_string(i) + "</ex:n></rdf:Description>\n";
   TempFolder folder;
-  const std::string file = folder.WriteFile("broken.rdf", Document(descriptions + "<ex:broken>"));
-  LoadedFile loaded(std::make_unique<TXmlLoader>(file), false);
-  EXPECT_EQ(loaded.Rows().size(), 200u);
-  EXPECT_THROW(loaded.Loader().LoadNextBatch(), Exception);
+  const std::string text = Document(descriptions);
+  const std::string file =
+      folder.WriteFile("broken.rdf", text.substr(0, text.size() - 60)); // cut in description 250
+  std::string messages[2];
+  for (const bool whole : {true, false}) {
+    messages[whole] = MessageOf([&] { LoadedFile loaded(std::make_unique<TXmlLoader>(file), whole); });
+    EXPECT_TRUE(messages[whole].starts_with("XML error in " + file + ": ")) << messages[whole];
+    EXPECT_NE(messages[whole].find("(line 252)"), std::string::npos) << messages[whole];
+  }
+  EXPECT_EQ(messages[0], messages[1]);
 }
 
 TEST(XmlLoader, ReloadGivesBlankNodesTheSameLabels) {
@@ -305,6 +324,30 @@ TEST(XmlLoader, BatchesOf200Descriptions) {
   text += "</rdf:RDF>\n";
   LoadedFile loaded(std::make_unique<TXmlLoader>(folder.WriteFile("many.rdf", text)), false);
   ExpectBatchesOf200(loaded, "http://ex.org/");
+}
+
+// A root that is not rdf:RDF but holds descriptions (whichever of its
+// children is the first to look like one) is streamed the same way, not
+// read whole.
+TEST(XmlLoader, ARootThatHoldsDescriptionsIsStreamedLikeRdfRdf) {
+  TempFolder folder;
+  std::string text = "<ex:Catalog xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+                     "xmlns:ex=\"http://ex.org/\">\n<ex:note>no description</ex:note>\n";
+  for (int i = 1; i <= 450; ++i)
+    text += "<ex:Item rdf:about=\"http://ex.org/s" + std::to_string(i) + "\"><ex:n>" +
+            std::to_string(i) + "</ex:n></ex:Item>\n";
+  text += "</ex:Catalog>\n";
+  LoadedFile loaded(std::make_unique<TXmlLoader>(folder.WriteFile("catalog.xml", text)), false);
+  // The note is a blank node of its type; each item gives a type and a value.
+  TTriples rows = loaded.Rows();
+  ASSERT_EQ(rows.size(), 1u + 2 * 199);
+  EXPECT_EQ(rows[1], (TTriple{"http://ex.org/s1", kRdf + "type", "http://ex.org/Item", "", ""}));
+  ASSERT_TRUE(loaded.Loader().HasMore());
+  loaded.Loader().LoadNextBatch();
+  EXPECT_EQ(loaded.Rows().front()[0], "http://ex.org/s200");
+  loaded.Loader().LoadNextBatch();
+  EXPECT_EQ(loaded.Rows().back()[0], "http://ex.org/s450");
+  EXPECT_FALSE(loaded.Loader().HasMore());
 }
 
 TEST(XmlDocCache, HoldsAtMost21OutlinesAndDropsTheFirstAdded) {
