@@ -54,6 +54,11 @@ public:
   int TotalWarnings() const { return FTotalWarnings; }
   // The run was stopped before its end.
   bool WasStopped() const { return FWasStopped; }
+  // The destination stores all or nothing (Replace), and the run did not
+  // end as a whole: nothing of it is stored, its rows count as not stored.
+  bool Discarded() const { return FDiscarded; }
+  // Why Execute failed as a whole (false); empty after a run that ran.
+  const std::string& RunFailure() const { return FRunFailure; }
   TGridDataConverter& Converter() const { return *FConverter; }
 
 private:
@@ -64,6 +69,9 @@ private:
   void CountItem();
   // A shared destination whose last item failed early is still at work.
   void EndSharedWriter();
+  // Ends the run whose all-or-nothing destination dropped its work: the
+  // rows of the items before count as not stored too, no further item runs.
+  void EndDiscardedRun();
 
   bool FStopRequested = false;
   int FItemCount = 0;
@@ -73,9 +81,11 @@ private:
   int FTotalWarnings = 0;
   int FFailedItemCount = 0;
   bool FWasStopped = false;
+  bool FDiscarded = false;
   TConvertSession* FConvertSession = nullptr;
   std::unique_ptr<TGridDataConverter> FConverter;
   TConvertOutputer* FConvertOutputer = nullptr;
   TBatchOutputer* FBatchOutputer = nullptr;
   std::vector<std::string> FFailed;
+  std::string FRunFailure;
 };
