@@ -3,8 +3,12 @@
 # relative to its executable: KESTREL_DATA_FROM_BIN is the path from the
 # folder of the executable to the program's data folder, the same under
 # any prefix.
-set(CMAKE_INSTALL_DOCDIR "share/doc/kestrelmoor"
-    CACHE PATH "Documentation (README, session-file reference, copyright, changelog)")
+# The documentation lives in the package's folder (kestrelmoor), also in
+# a tree configured before, which holds the project's name there.
+if(NOT CMAKE_INSTALL_DOCDIR OR CMAKE_INSTALL_DOCDIR STREQUAL "share/doc/${PROJECT_NAME}")
+  set(CMAKE_INSTALL_DOCDIR "share/doc/kestrelmoor" CACHE PATH
+      "Documentation (README, session-file reference, copyright, changelog)" FORCE)
+endif()
 include(GNUInstallDirs)
 
 set(KESTREL_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/kestrelmoor")
