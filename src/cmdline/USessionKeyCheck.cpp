@@ -2,6 +2,7 @@
 #include "cmdline/USessionKeyCheck.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "cmdline/UCmdLineHints.h"
 #include "convert/UConvertSession.h"
@@ -66,9 +67,11 @@ std::vector<std::string> SessionKeyWarnings(TConvertSession& session) {
     warnings.push_back(text);
   }
   const std::string loadType = ini.ReadString(section, "LoadType", "");
-  if (!loadType.empty() && !platform::TryStrToInt(loadType)) {
+  const std::optional<int> number = platform::TryStrToInt(loadType);
+  if (!loadType.empty() && (!number || *number < 0 || *number >= std::ssize(kLoadTypes))) {
     std::string text = at("LoadType") + "LoadType=" + loadType +
-                       " is no number and loads as 0 (Append)";
+                       (number ? " names no load type" : " is no number") +
+                       " and loads as 0 (Append)";
     const auto word = std::find_if(std::begin(kLoadTypes), std::end(kLoadTypes),
                                    [&](const TLoadTypeWord& type) {
                                      return platform::SameText(type.word, loadType);

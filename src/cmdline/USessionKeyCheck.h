@@ -1,7 +1,7 @@
 // What a session file says that its run would otherwise pass over in
 // silence: keys of its section that no option of the session reads (with
-// the key most likely meant), and a LoadType that is no number (which
-// loads as 0, Append). The run itself goes on as before; these are
+// the key most likely meant), and a LoadType that is no number or none of
+// 0 to 3 (which loads as 0, Append). The run itself goes on as before; these are
 // warnings.
 #pragma once
 

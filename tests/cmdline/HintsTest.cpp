@@ -215,10 +215,15 @@ TEST_F(SessionKeysTest, UnknownKeysAndAWordForLoadTypeAreWarnedAboutWithTheirLin
   const std::string numbered = folder.WriteFile(
       "n.rif", "[Load]\r\nSourceFile=data.nt\r\nDestTable=t\r\nLoadType=1\r\n");
   EXPECT_TRUE(SessionKeyWarnings(*factory.NewSessionFromFile(numbered)).empty());
-  const std::string other = folder.WriteFile(
-      "o.rif", "[Load]\r\nSourceFile=data.nt\r\nDestTable=t\r\nLoadType=fast\r\n");
-  EXPECT_EQ(SessionKeyWarnings(*factory.NewSessionFromFile(other)),
-            std::vector<std::string>{other + ", line 4: LoadType=fast is no number and loads as 0 "
-                                             "(Append); the load types are 0 (Append), 1 "
-                                             "(Replace), 2 (Update) and 3 (Upsert)"});
+  for (const char* value : {"fast", "7", "-1"}) {
+    const std::string other = folder.WriteFile(
+        "o.rif", "[Load]\r\nSourceFile=data.nt\r\nDestTable=t\r\nLoadType=" +
+                     std::string(value) + "\r\n");
+    EXPECT_EQ(SessionKeyWarnings(*factory.NewSessionFromFile(other)),
+              std::vector<std::string>{other + ", line 4: LoadType=" + value +
+                                       (std::string(value) == "fast" ? " is no number"
+                                                                     : " names no load type") +
+                                       " and loads as 0 (Append); the load types are 0 "
+                                       "(Append), 1 (Replace), 2 (Update) and 3 (Upsert)"});
+  }
 }
