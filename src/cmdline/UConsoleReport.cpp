@@ -287,21 +287,25 @@ void TConsoleReportOutputer::OnError(TConvertStatus& status) {
       FBadFile = match[1].str();
     return;
   }
+  // The record's place and value on the first line, the message after it.
   static const std::regex row(R"(\bRow (\d+))");
   static const std::regex column(R"(Col: \d+ \[([^\]]*)\], Value: ([^\r\n]*))");
+  const size_t lineEnd = error.find_first_of("\r\n");
+  const std::string place = error.substr(0, lineEnd);
+  std::string message = UserText(lineEnd == std::string::npos ? "" : error.substr(lineEnd));
   std::string where;
   std::smatch match;
-  if (std::regex_search(error, match, row))
+  if (std::regex_search(place, match, row))
     where = "row " + match[1].str();
-  if (std::regex_search(error, match, column)) {
+  if (std::regex_search(place, match, column)) {
     std::string value = match[2].str();
     if (platform::Utf8Length(value) > kShownValueChars)
       value = platform::Utf8Left(value, kShownValueChars) + "...";
-    where += (where.empty() ? "" : ", ") + std::string("column ") + match[1].str() + ", value \"" +
-             value + "\"";
+    const std::string name = "column " + match[1].str();
+    where += (where.empty() ? "" : ", ") + name + ", value \"" + value + "\"";
+    if (message.starts_with(name + ": "))
+      message.erase(0, name.size() + 2);
   }
-  const std::vector<std::string> lines = LinesOf(error);
-  const std::string message = lines.empty() ? error : UserText(lines.back());
   FReport.RejectedRow(where.empty() ? message : where + ": " + message);
 }
 
