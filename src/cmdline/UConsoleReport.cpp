@@ -36,10 +36,11 @@ std::vector<std::string> LinesOf(const std::string& text) {
 }
 
 // "In TConvertSessionExecutor.Execute, ", "In ConvertSession.ConfigOne(1), ",
-// "TTableDestOptions.LoadFromFile, ", "TConvertSessionExecutor: ".
+// "TTableDestOptions.LoadFromFile, ", "TConvertSessionExecutor: " (a class
+// name has small letters: "TEXT: " is no place).
 const std::regex& PlacePrefix() {
   static const std::regex place(
-      R"(^(In [A-Za-z_][A-Za-z0-9_.]*(\(\d*\))?, |T[A-Z][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*(\(\d*\))?)?(, |: )))");
+      R"(^(In [A-Za-z_][A-Za-z0-9_.]*(\(\d*\))?, |T[A-Z][A-Z0-9_]*[a-z][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*(\(\d*\))?)?(, |: )))");
   return place;
 }
 

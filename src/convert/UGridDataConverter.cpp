@@ -111,6 +111,7 @@ void TGridDataConverter::EndConvert() {
   // source was read to its end.
   if (EndedEarly() && FConvertItem->WriterAllOrNothing()) {
     DiscardWriterWork();
+    NoteBadFile();
     TIterativeConverter::EndConvert();
     return;
   }
@@ -125,9 +126,13 @@ void TGridDataConverter::EndConvert() {
     ReportException(error.what());
     throw;
   }
+  NoteBadFile();
+  TIterativeConverter::EndConvert();
+}
+
+void TGridDataConverter::NoteBadFile() {
   if (FBadFileCreator->GetHasContent())
     ReportException("Please see the Bad File: " + FBadFileCreator->GetFileName() + ".");
-  TIterativeConverter::EndConvert();
 }
 
 void TGridDataConverter::Done() {

@@ -59,6 +59,8 @@ private:
   // Drops the work of an all-or-nothing destination: the item's written
   // rows count as not stored.
   void DiscardWriterWork();
+  // Names the rejected-row file when rows went into it.
+  void NoteBadFile();
 
   TConvertItem* FConvertItem = nullptr;
   int FColumnCount = 0;

@@ -149,6 +149,8 @@ TEST(UserText, TheMessageWithoutTheProgramsInside) {
       {"a script", "exception: no such table: nowhere", "no such table: nowhere"},
       {"lines of their own", "first\r\nsecond\rthird\n\nfourth", "fourth"},
       {"plain", "session file: /x.rif not exists.", "session file: /x.rif not exists."},
+      {"a word in capitals is no class", "TEXT: not a number", "TEXT: not a number"},
+      {"a class of capitals", "TDBConnection: not open", "not open"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(UserText(c.message), c.user) << c.name;

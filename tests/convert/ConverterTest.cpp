@@ -461,9 +461,10 @@ TEST_F(ConverterTest, AnAllOrNothingDestinationTakesTheWorkOnlyWhenTheSourceWasR
     std::function<void()> arrange;
     bool raises;
     bool discarded;
+    const char* lastError; // a part of the item's last error
   } cases[] = {
-      {"clean", [] {}, false, false},
-      {"rejected rows", [&] { writer.failWriteOf = "r3c0"; }, false, false},
+      {"clean", [] {}, false, false, ""},
+      {"rejected rows", [&] { writer.failWriteOf = "r3c0"; }, false, false, "Please see the Bad File"},
       {"stopped",
        [&] {
          converter.Status().OnProgress = [&](TConvertStatus& s) {
@@ -471,20 +472,20 @@ TEST_F(ConverterTest, AnAllOrNothingDestinationTakesTheWorkOnlyWhenTheSourceWasR
              converter.Stop();
          };
        },
-       false, true},
+       false, true, ""},
       {"past the error limit",
        [&] {
          writer.failAllWrites = true;
          misc.ErrorsToAllow = 3;
        },
-       false, true},
-      {"broken off", [&] { reader.failHasNextAt = 5; }, true, true},
+       false, true, "Please see the Bad File"},
+      {"broken off", [&] { reader.failHasNextAt = 5; }, true, true, ""},
       {"lost by the destination",
        [&] {
          writer.breakAt = "r7c0";
          writer.lostRows = 2;
        },
-       true, true},
+       true, true, ""},
   };
   for (const auto& c : cases) {
     writer.calls.clear();
@@ -500,6 +501,7 @@ TEST_F(ConverterTest, AnAllOrNothingDestinationTakesTheWorkOnlyWhenTheSourceWasR
     EXPECT_EQ(MessageOf([&] { converter.Execute(); }) != "(no error)", c.raises) << c.name;
     const TConvertStatus& status = converter.Status();
     EXPECT_EQ(converter.Discarded(), c.discarded) << c.name;
+    EXPECT_NE(status.LastError.find(c.lastError), std::string::npos) << c.name;
     EXPECT_EQ(writer.calls.back(), c.discarded ? "DiscardWork" : "AfterWork") << c.name;
     if (c.discarded) {
       // Nothing is stored: every written record counts as not stored.
