@@ -1,6 +1,8 @@
 // Session run of the command line.
 #include "cmdline/UConvertSessionCmdHandler.h"
 
+#include <vector>
+
 #include "cmdline/UCmdLineHints.h"
 #include "cmdline/UConsoleReport.h"
 #include "cmdline/USessionKeyCheck.h"
@@ -66,24 +68,24 @@ TRunOutcome TConvertSessionCmdHandler::Execute(const std::string& sessionFile,
 
   // The log outputer keeps the run; beside it the report watches it for
   // the user, and on a terminal a line of progress is drawn.
-  std::unique_ptr<TConsoleReportOutputer> watcher;
-  std::unique_ptr<TConvertOutputer> progress;
-  if (FReport)
-    watcher = std::make_unique<TConsoleReportOutputer>(*FReport, *session);
+  std::vector<std::unique_ptr<TConvertOutputer>> outputers;
+  TConvertOutputer* joined = outputer.get();
+  const auto beside = [&](std::unique_ptr<TConvertOutputer> other) {
+    outputers.push_back(std::move(other));
+    outputers.push_back(std::make_unique<TTeeConvertOutputer>(*joined, *outputers.back()));
+    joined = outputers.back().get();
+  };
+  TConsoleReportOutputer* watcher = nullptr;
+  if (FReport) {
+    auto report = std::make_unique<TConsoleReportOutputer>(*FReport, *session);
+    watcher = report.get();
+    beside(std::move(report));
+  }
   if (platform::StatusLineWanted())
-    progress = std::make_unique<TTerminalProgressOutputer>();
-  std::unique_ptr<TTeeConvertOutputer> beside;
-  if (watcher && progress)
-    beside = std::make_unique<TTeeConvertOutputer>(*progress, *watcher);
-  TConvertOutputer* user = beside ? beside.get()
-                           : watcher ? static_cast<TConvertOutputer*>(watcher.get())
-                                     : progress.get();
-  std::unique_ptr<TTeeConvertOutputer> both;
-  if (user)
-    both = std::make_unique<TTeeConvertOutputer>(*outputer, *user);
+    beside(std::make_unique<TTerminalProgressOutputer>());
 
   executor->SetSession(session.get());
-  executor->SetOutputer(both ? both.get() : outputer.get());
+  executor->SetOutputer(joined);
   bool ran = false;
   {
     TStopOnSignal stopOnSignal(*executor);
