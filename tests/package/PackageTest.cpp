@@ -4,13 +4,11 @@
 // and changelog, the control fields; and lintian finds nothing to warn
 // about. The same files installed under another prefix: the program still
 // finds its help page.
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "platform/Folders.h"
+#include "support/Shell.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -19,19 +17,10 @@ using testsupport::TempFolder;
 
 namespace {
 
-struct Ran {
-  int status;
-  std::string output; // standard output and standard error
-};
+using Ran = testsupport::ShellOutcome;
 
 Ran Shell(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return testsupport::RunShell(command);
 }
 
 std::string Quoted(const std::string& path) {
@@ -94,7 +83,7 @@ TEST_F(PackageTest, InstalledUnderAnyPrefixTheProgramFindsItsHelpPage) {
   TempFolder installed;
   const Ran install = Shell("cmake --install " + Quoted(KESTREL_BINARY_DIR) + " --prefix " +
                           Quoted(installed.Path("opt/kestrel")));
-  ASSERT_EQ(install.status, 0) << install.output;
+  ASSERT_EQ(install.exitCode, 0) << install.output;
   const std::string page = HelpPageOf(installed.Path("opt/kestrel/bin/Kestrelmoor"));
   EXPECT_EQ(page, installed.Path("opt/kestrel/share/kestrelmoor/help/Kestrelmoor.html"));
 }
@@ -147,8 +136,8 @@ TEST_F(PackageTest, TheControlFields) {
 TEST_F(PackageTest, LintianFindsNothingToWarnAbout) {
   const Ran lintian = Shell("lintian --fail-on error,warning --no-tag-display-limit " +
                           Quoted(package));
-  ASSERT_NE(lintian.status, 127) << "lintian is not installed (tools/packages-test.txt)";
-  EXPECT_EQ(lintian.status, 0) << lintian.output;
+  ASSERT_NE(lintian.exitCode, 127) << "lintian is not installed (tools/packages-test.txt)";
+  EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
   EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
   EXPECT_EQ(lintian.output.find("W: "), std::string::npos) << lintian.output;
 }
