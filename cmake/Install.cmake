@@ -6,13 +6,12 @@
 #   cmake --install build/release --prefix DIR     the same files under DIR
 #   (cd build/release && cpack -G DEB)             kestrelmoor_<version>_<arch>.deb
 
-# Who answers for the package, and its home page; a build for another
-# distributor sets its own.
+# Who answers for the package; a build for another distributor sets its
+# own. The home page of the package is KESTREL_HOMEPAGE_URL (src/ui), when
+# it is set.
 set(KESTREL_MAINTAINER
     "Kestrelmoor maintainers <maintainers@users.noreply.c-seed-14d61dfc.example>"
     CACHE STRING "The maintainer of the Debian package: Name <address>")
-set(KESTREL_PACKAGE_DATE "Sun, 13 Dec 2026 12:00:00 +0000"
-    CACHE STRING "The date of the release (the newest entry of packaging/changelog)")
 
 # The package installs under /usr; the manual page names the files there.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -32,11 +31,15 @@ install(FILES README.md docs/session-file.md packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The newest changelog entry is this version's: a release without its entry
-# is refused here rather than by the package's users.
+# is refused here rather than by the package's users. Its date is the
+# release's, also in the manual page.
 file(STRINGS packaging/changelog changelogTop LIMIT_COUNT 1)
 if(NOT changelogTop MATCHES "^kestrelmoor \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog has no entry for ${PROJECT_VERSION} at its top")
 endif()
+file(STRINGS packaging/changelog changelogSignature REGEX "^ -- " LIMIT_COUNT 1)
+string(REGEX REPLACE "^.*>  [A-Za-z]+, [0-9]+ ([A-Za-z]+) ([0-9]+) .*$" "\\1 \\2"
+       KESTREL_MAN_DATE "${changelogSignature}")
 
 # Files a Debian package keeps compressed: gzip -9, without name or time,
 # so that every build makes the same bytes.
@@ -54,8 +57,6 @@ kestrel_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The manual page, under both names of the program.
-string(REGEX REPLACE "^[A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+).*" "\\2 \\3"
-       KESTREL_MAN_DATE "${KESTREL_PACKAGE_DATE}")
 set(KESTREL_DOC_FULL ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR})
 set(KESTREL_HELP_FULL ${CPACK_PACKAGING_INSTALL_PREFIX}/${KESTREL_INSTALL_HELPDIR})
 configure_file(packaging/Kestrelmoor.1.in ${CMAKE_BINARY_DIR}/packaging/Kestrelmoor.1 @ONLY)
