@@ -25,6 +25,16 @@ std::string GetAppDataFolder(const std::string& name) {
   return platform::AppDataFolder(name);
 }
 
+std::string ExceptionLogFile(const std::string& name) {
+  return platform::AppStateFolder(name) + "exception.log";
+}
+
+std::string ExceptionLogToRead(const std::string& name) {
+  return platform::MovedFile(ExceptionLogFile(name),
+                             platform::IncludeTrailingPathDelimiter(platform::DataFolder()) +
+                                 name + "/exception.log");
+}
+
 TApp::TApp() {
   if (FInstance)
     throw EAbort();
@@ -102,7 +112,7 @@ void TApp::HandleException(const std::exception& error) {
 
 void TApp::StartLogs() {
   FExceptionLogAppender =
-      std::make_unique<TFileLogAppender>(GetAppDataFolder(FAppName) + "exception.log");
+      std::make_unique<TFileLogAppender>(ExceptionLogFile(FAppName));
   FExceptionLogAppender->SetLevelError();
   TLog::Global().AddAppender(*FExceptionLogAppender);
   StartExceptionStat();

@@ -74,5 +74,12 @@ bool IsGUIMode();
 // "Cannot create \"<path>\"".
 std::string GetAppDataFolder(const std::string& name);
 
+// The exception log of the window run: "exception.log" in the folder of
+// name inside the user's state folder (created when missing).
+std::string ExceptionLogFile(const std::string& name);
+// The exception log to show: that one, or the one an older version wrote
+// into the application data folder while there is no new one.
+std::string ExceptionLogToRead(const std::string& name);
+
 // AppName of an executable file name: the first ".exe" (with case) removed.
 std::string AppNameOf(const std::string& executableName);

@@ -1,7 +1,7 @@
 // Command-line processor base.
 #include "cmdline/UCmdLineProcessor.h"
 
-#include "log/UConsoleLogAppender.h"
+#include "cmdline/UConsoleReport.h"
 #include "log/UFileLogAppender.h"
 #include "log/ULog.h"
 #include "platform/CommandLine.h"
@@ -14,10 +14,15 @@ TCmdLineProcessor::~TCmdLineProcessor() {
     FLogger.RemoveAppender(*FLogAppender);
   if (FWarningAppender)
     TLog::Global().RemoveAppender(*FWarningAppender);
-  if (FErrorAppender) {
-    FLogger.RemoveAppender(*FErrorAppender);
-    TLog::Global().RemoveAppender(*FErrorAppender);
+  if (FReport) {
+    FLogger.RemoveAppender(FReport->CommandLineAppender());
+    TLog::Global().RemoveAppender(FReport->WarningAppender());
   }
+}
+
+void TCmdLineProcessor::Hint(const std::string& text) {
+  if (FReport)
+    FReport->Hint(text);
 }
 
 bool TCmdLineProcessor::Run() {
@@ -35,12 +40,12 @@ bool TCmdLineProcessor::Init() {
   for (int i = 1; i <= platform::ParamCount(); ++i)
     FArguments.push_back(platform::ParamStr(i));
   FLogFile = GetOptionValue("logfile");
-  // Errors always reach standard error, so a run without a log leaves a
-  // trace: the processor's own and those of the conversion.
-  FErrorAppender = std::make_unique<TConsoleLogAppender>(FProgramName);
-  FErrorAppender->SetLevelError();
-  FLogger.AddAppender(*FErrorAppender);
-  TLog::Global().AddAppender(*FErrorAppender);
+  // Warnings and errors always reach standard error, so that a run without
+  // a log leaves a trace: the processor's own and those of the conversion.
+  FReport = std::make_unique<TConsoleReport>(FProgramName);
+  FReport->SetLogOnStandardError(FLogFile == "-");
+  FLogger.AddAppender(FReport->CommandLineAppender());
+  TLog::Global().AddAppender(FReport->WarningAppender());
   FLogAppender = std::make_unique<TFileLogAppender>(FLogFile);
   FLogAppender->SetLevelInfo();
   FLogger.AddAppender(*FLogAppender);

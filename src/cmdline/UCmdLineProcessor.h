@@ -9,8 +9,8 @@
 #include "log/ULogger.h"
 #include "platform/Object.h"
 
+class TConsoleReport;
 class TFileLogAppender;
-class TLogAppender;
 class TSessionObjectFactory;
 
 class TCmdLineProcessor : public TObject {
@@ -39,6 +39,8 @@ public:
 
   const std::vector<std::string>& Arguments() const { return FArguments; }
   const std::string& LogFile() const { return FLogFile; }
+  // What the user sees on standard error; none before Init.
+  TConsoleReport* Report() const { return FReport.get(); }
 
 protected:
   std::vector<std::string> FArguments;
@@ -47,8 +49,11 @@ protected:
   TLogger& FLogger;
   std::string FProgramName = "Kestrelmoor";
 
+  // A hint on standard error (only there: the log keeps its own lines).
+  void Hint(const std::string& text);
+
 private:
-  std::unique_ptr<TLogAppender> FErrorAppender;
+  std::unique_ptr<TConsoleReport> FReport;
   std::unique_ptr<TFileLogAppender> FLogAppender;
   // What the conversion warns about or fails with goes into the log file too.
   std::unique_ptr<TFileLogAppender> FWarningAppender;

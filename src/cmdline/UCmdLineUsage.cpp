@@ -48,17 +48,20 @@ void PrintUsage(const std::string& programName) {
               "  workspace=FILE        run every session file listed in FILE, one per line\n"
               "  sql=FILE              run an SQL script against the database\n"
               "  dest_sql=FILE         the same\n"
-              "  logfile=FILE          append what happens to FILE\n"
+              "  logfile=FILE          append what happens to FILE (\"-\": standard error)\n"
               "  sqlite_database=FILE  the SQLite database (otherwise the session's TargetDB)\n"
               "  sqlite_password=TEXT  its password\n"
               "  sqlite_unicode=true|false\n"
               "  database=FILE, password=TEXT  the same as sqlite_database, sqlite_password\n"
-              "  rdfformat=NAME        read the sources as turtle, n3, ntriples, nquads, xml or\n"
-              "                        jsonld, whatever their extension (a session's SourceFile\n"
-              "                        \"-\" reads the standard input)\n"
+              "  rdfformat=NAME        read the sources as turtle (ttl), n3, ntriples (nt),\n"
+              "                        nquads (nq), xml (rdf, rdfxml) or jsonld (json-ld),\n"
+              "                        whatever their extension (a session's SourceFile \"-\"\n"
+              "                        reads the standard input)\n"
               "\n"
               "Exit status: 0 success; 1 the run could not start, or a session, workspace\n"
-              "entry or script failed; 2 it finished but records were rejected or a run\n"
-              "was stopped. Errors are also written to standard error.\n",
+              "entry or script failed; 2 it finished but records were rejected, statements\n"
+              "skipped or the run was stopped (Ctrl-C). Warnings and errors are written to\n"
+              "standard error. The session file is described in the manual page and in\n"
+              "session-file.md of the documentation.\n",
               programName.c_str(), programName.c_str());
 }

@@ -1,5 +1,9 @@
 // Runs one session file from the command line: builds the session, its
-// executor and log outputer through the session object factory, and runs it.
+// executor and log outputer through the session object factory, and runs
+// it. On standard error the report shows what the run warns about, what
+// fails, and a summary line when the run does not succeed; on a terminal a
+// line of progress. SIGINT and SIGTERM stop the run at its next record,
+// as Stop does in the desktop program.
 #pragma once
 
 #include <string>
@@ -8,20 +12,25 @@
 
 #include "platform/Object.h"
 
+class TConsoleReport;
 class TConvertSessionObjectFactory;
 
 // How a session run ended, from best to worst.
 enum class TRunOutcome {
   Success, // every item converted every record
   Partly,  // it finished, but records were rejected or the run was stopped
-  Failed,  // the session could not run, or an item failed
+  Failed,  // the session could not run, an item failed, or rows were not stored
 };
 
 TRunOutcome WorseOutcome(TRunOutcome a, TRunOutcome b);
 
 class TConvertSessionCmdHandler : public TObject {
 public:
-  explicit TConvertSessionCmdHandler(TConvertSessionObjectFactory& factory) : FFactory(factory) {}
+  // The report (not owned) may be absent: then nothing reaches standard
+  // error but the progress line.
+  explicit TConvertSessionCmdHandler(TConvertSessionObjectFactory& factory,
+                                     TConsoleReport* report = nullptr)
+      : FFactory(factory), FReport(report) {}
 
   // Raises when the session cannot be built or loaded.
   TRunOutcome Execute(const std::string& sessionFile, const std::string& logFile);
@@ -33,5 +42,6 @@ public:
 
 private:
   TConvertSessionObjectFactory& FFactory;
+  TConsoleReport* FReport;
   std::vector<std::pair<std::string, std::string>> FSourceParams;
 };

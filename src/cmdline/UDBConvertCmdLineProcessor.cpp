@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "cmdline/UCmdLineHints.h"
 #include "cmdline/UCmdLineUsage.h"
+#include "cmdline/UConsoleReport.h"
 
 #include "convert/UConvertSessionObjectFactory.h"
 #include "db/UDBObjectFactory.h"
 #include "db/UUniSqlExecutor.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "platform/StopSignal.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/UFileUtil.h"
@@ -25,6 +28,7 @@ bool FileExists(const std::string& path) {
 } // namespace
 
 bool TDBConvertCmdLineProcessor::Execute() {
+  platform::ClearStopSignal();
   FSessionFile = GetOptionValue("session");
   // What cannot run is said before the database is touched.
   if (!CheckArguments() || !CheckFiles()) {
@@ -58,7 +62,8 @@ bool TDBConvertCmdLineProcessor::Execute() {
 
 bool TDBConvertCmdLineProcessor::CheckArguments() {
   const std::vector<std::string>& known = KnownOptionNames();
-  for (const std::string& argument : FArguments) {
+  for (size_t i = 0; i < FArguments.size(); ++i) {
+    const std::string& argument = FArguments[i];
     const size_t equals = argument.find('=');
     const std::string name = platform::LowerCase(platform::Trim(argument.substr(0, equals)));
     if (equals != std::string::npos &&
@@ -69,6 +74,19 @@ bool TDBConvertCmdLineProcessor::CheckArguments() {
       names += (names.empty() ? "" : ", ") + option;
     FLogger.Error("Unknown argument \"" + argument + "\": arguments are name=value, with the names " +
                   names + ". --help shows the usage.");
+    Hint(ArgumentHint(FArguments, i, known));
+    return false;
+  }
+  // The syntax is known before anything runs; the short names become the
+  // ones the loaders take.
+  if (const std::string format = GetOptionValue("rdfformat");
+      !format.empty() && RdfFormatOfName(format).empty()) {
+    FLogger.Error("Not supported RDF format: " + format + ". rdfformat takes " + RdfFormatNames() +
+                  ".");
+    if (const std::string close = DidYouMean(format, {"turtle", "ttl", "ntriples", "nquads",
+                                                      "rdfxml", "jsonld", "json-ld"});
+        !close.empty())
+      Hint("did you mean rdfformat=" + close + "?");
     return false;
   }
   return true;
@@ -85,6 +103,7 @@ bool TDBConvertCmdLineProcessor::CheckFiles() {
     const std::string path = GetOptionValue(file.option);
     if (!path.empty() && !FileExists(path)) {
       FLogger.Error(std::string(file.noun) + ": " + path + " not exists.");
+      Hint(FolderHint(path, std::string(file.option) + "="));
       return false;
     }
   }
@@ -127,14 +146,35 @@ bool TDBConvertCmdLineProcessor::LogonSide(TDBObjectFactory& factory, const std:
                                            const std::string& fallbackSection,
                                            const std::string& failure) {
   TDBLogon& logon = factory.GetLogon();
-  if (HasDBParams())
-    return logon.LogonFromParams(FArguments);
-  if (SessionHasSection(section))
-    return logon.LogonFromIni(FSessionFile, section);
-  if (!fallbackSection.empty() && SessionHasSection(fallbackSection))
-    return logon.LogonFromIni(FSessionFile, fallbackSection);
-  FLogger.Error(failure);
-  return false;
+  const std::string taken = HasDBParams()                     ? std::string()
+                            : SessionHasSection(section)         ? section
+                            : !fallbackSection.empty() && SessionHasSection(fallbackSection)
+                                ? fallbackSection
+                                : std::string();
+  if (!HasDBParams() && taken.empty()) {
+    FLogger.Error(failure);
+    Hint(NoDatabaseHint(!GetOptionValue("workspace").empty()));
+    return false;
+  }
+  try {
+    const bool open = taken.empty() ? logon.LogonFromParams(FArguments)
+                                    : logon.LogonFromIni(FSessionFile, taken);
+    if (!open)
+      Hint(DatabaseFileHint(DatabaseFile(taken)));
+    return open;
+  } catch (const std::exception& error) {
+    FLogger.Error(error.what());
+    Hint(DatabaseFileHint(DatabaseFile(taken)));
+    return false;
+  }
+}
+
+std::string TDBConvertCmdLineProcessor::DatabaseFile(const std::string& section) const {
+  if (section.empty()) {
+    const std::string database = GetOptionValue("sqlite_database");
+    return database.empty() ? GetOptionValue("database") : database;
+  }
+  return platform::IniFile(FSessionFile).ReadString(section, "Database", "");
 }
 
 bool TDBConvertCmdLineProcessor::Logon() {
@@ -167,6 +207,14 @@ void TDBConvertCmdLineProcessor::RunWorkspace() {
   }
   FLogger.Info(FWorkspace);
   for (const std::string& line : platform::LoadTextLines(FWorkspace)) {
+    if (FRunBroken)
+      break;
+    // A run stopped by a signal starts no further session.
+    if (const int signal = platform::StopSignalReceived()) {
+      FLogger.Info(std::string("Stopped by ") + platform::StopSignalName(signal) +
+                   ": the remaining sessions of the workspace do not run.");
+      break;
+    }
     // Not trimmed; a relative entry is taken from the workspace's folder.
     FSessionFile = platform::ResolveRelativePath(line, FWorkspace);
     RunSession();
@@ -186,11 +234,22 @@ void TDBConvertCmdLineProcessor::RunSession() {
     Note(TRunOutcome::Failed);
     return;
   }
-  // A session that does not load raises: that ends the whole run.
-  TConvertSessionCmdHandler handler(*factory);
+  TConvertSessionCmdHandler handler(*factory, Report());
   if (const std::string format = GetOptionValue("rdfformat"); !format.empty())
-    handler.SetSourceParam("RdfFormat", format);
-  Note(handler.Execute(FSessionFile, FLogFile));
+    handler.SetSourceParam("RdfFormat", RdfFormatOfName(format));
+  TRunOutcome outcome = TRunOutcome::Failed;
+  try {
+    outcome = handler.Execute(FSessionFile, FLogFile);
+  } catch (const std::exception& error) {
+    // A session that does not load ends the whole run.
+    FLogger.Error(error.what());
+    FRunBroken = true;
+    for (const std::string& hint : SessionHints(FSessionFile))
+      Hint(hint);
+    if (Report())
+      Report()->Summary(FSessionFile, "failed: the session does not load", TRunCounts{});
+  }
+  Note(outcome);
 }
 
 void TDBConvertCmdLineProcessor::RunSqlFile() {

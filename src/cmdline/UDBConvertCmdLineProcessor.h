@@ -19,8 +19,8 @@ public:
   void SetSourceDBFactory(TDBObjectFactory* factory) { FSourceDBFactory = factory; }
   void SetTargetDBFactory(TDBObjectFactory* factory) { FTargetDBFactory = factory; }
 
-  // Every argument is name=value with a known name; logs the first that
-  // is not.
+  // Every argument is name=value with a known name, and an rdfformat names
+  // a syntax; logs the first that is not (with a hint).
   bool CheckArguments();
   // The session, workspace or SQL file named exists; logs the first that
   // does not.
@@ -40,6 +40,9 @@ public:
 private:
   bool LogonSide(TDBObjectFactory& factory, const std::string& section,
                  const std::string& fallbackSection, const std::string& failure);
+  // The database file the logon takes: from the arguments, else from the
+  // session's section.
+  std::string DatabaseFile(const std::string& section) const;
   void Note(TRunOutcome outcome) { FOutcome = WorseOutcome(FOutcome, outcome); }
 
   std::string FWorkspace;
@@ -49,4 +52,6 @@ private:
   TDBObjectFactory* FSourceDBFactory = nullptr;
   TDBObjectFactory* FTargetDBFactory = nullptr;
   TRunOutcome FOutcome = TRunOutcome::Success;
+  // A session did not load: the rest of a workspace does not run.
+  bool FRunBroken = false;
 };

@@ -22,59 +22,38 @@ size_t TerminalWidth() {
 } // namespace
 
 void TTerminalProgressView::Repaint() {
+  const uint64_t now = platform::GetTickCount();
+  if (FDrawn && now - FDrawnAt < kRedrawMilliseconds)
+    return;
   std::string line = FStatus;
   if (!FPercent.empty())
     line = FPercent + "  " + line;
   // One line only: cut to the terminal, never inside a character.
   platform::DrawStatusLine(platform::Utf8Left(line, TerminalWidth() - 1));
+  FDrawn = true;
+  FDrawnAt = now;
 }
 
 void TTerminalProgressView::Clear() {
   platform::ClearStatusLine();
+  FDrawn = false;
 }
 
-// Forwards everything to the inner outputer and draws progress as well.
-class TTerminalProgress::TOutputer : public TConvertOutputer {
-public:
-  TOutputer(TConvertOutputer& inner, TGUIProgressMonitor& monitor, TTerminalProgressView& view)
-      : FInner(inner), FMonitor(monitor), FView(view) {}
-
-  void Attach() override {
-    FInner.SetStatus(FStatus);
-    TConvertOutputer::Attach();
-  }
-  void Output(const std::string& text) override { FInner.Output(text); }
-  void OnError(TConvertStatus& status) override { FInner.OnError(status); }
-  void OnBreak(TConvertStatus& status) override { FInner.OnBreak(status); }
-  void OnStart(TConvertStatus& status) override {
-    FInner.OnStart(status);
-    FMonitor.StartTime = static_cast<double>(platform::GetTickCount());
-    FMonitor.SetMax(status.TotalRows);
-    FMonitor.SetStep(ProgressStep(status.TotalRows));
-    FMonitor.Progress(0);
-  }
-  void OnProgress(TConvertStatus& status) override {
-    FInner.OnProgress(status);
-    FMonitor.Progress(status.ConvertedCount);
-  }
-  void OnEnd(TConvertStatus& status) override {
-    FView.Clear();
-    FInner.OnEnd(status);
-  }
-
-private:
-  TConvertOutputer& FInner;
-  TGUIProgressMonitor& FMonitor;
-  TTerminalProgressView& FView;
-};
-
-TTerminalProgress::TTerminalProgress(TConvertOutputer& inner)
-    : FOutputer(std::make_unique<TOutputer>(inner, FMonitor, FView)) {
+TTerminalProgressOutputer::TTerminalProgressOutputer() {
   FMonitor.Bind(&FView);
 }
 
-TTerminalProgress::~TTerminalProgress() = default;
+void TTerminalProgressOutputer::OnStart(TConvertStatus& status) {
+  FMonitor.StartTime = static_cast<double>(platform::GetTickCount());
+  FMonitor.SetMax(status.TotalRows);
+  FMonitor.SetStep(ProgressStep(status.TotalRows));
+  FMonitor.Progress(0);
+}
 
-TConvertOutputer* TTerminalProgress::Outputer() const {
-  return FOutputer.get();
+void TTerminalProgressOutputer::OnProgress(TConvertStatus& status) {
+  FMonitor.Progress(status.ConvertedCount);
+}
+
+void TTerminalProgressOutputer::OnEnd(TConvertStatus&) {
+  FView.Clear();
 }

@@ -1,9 +1,10 @@
 // A one-line progress display on standard error, for runs started from a
-// terminal: records, total, elapsed and remaining time, redrawn in place
+// terminal that can draw one (platform::StatusLineWanted): records, total,
+// elapsed and remaining time, redrawn in place at most ten times a second
 // and cleared at the end. Nothing of it reaches the log.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "convert/UConvertOutputer.h"
@@ -11,6 +12,9 @@
 
 class TTerminalProgressView : public TProgressView {
 public:
+  // The line is drawn again no sooner than this after the last time.
+  static constexpr uint64_t kRedrawMilliseconds = 100;
+
   ~TTerminalProgressView() override { Clear(); }
 
   void SetBarMax(int) override {}
@@ -18,27 +22,34 @@ public:
   void SetStatusText(const std::string& text) override { FStatus = text; }
   void SetNoticeText(const std::string&) override {}
   void SetPercentText(const std::string& text) override { FPercent = text; }
-  // Redraws the line in place.
+  // Redraws the line in place, unless it was drawn less than
+  // kRedrawMilliseconds ago.
   void Repaint() override;
-  // Removes the line.
+  // Removes the line; the next Repaint draws at once.
   void Clear();
 
 private:
   std::string FStatus;
   std::string FPercent;
+  bool FDrawn = false;
+  uint64_t FDrawnAt = 0;
 };
 
-// Wraps a run's outputer: its messages go on as before, and the progress
-// events also draw the terminal line.
-class TTerminalProgress {
+// Watches a run and draws its progress; meant to sit beside the run's log
+// outputer (a TTeeConvertOutputer), it writes no log of its own.
+class TTerminalProgressOutputer : public TConvertOutputer {
 public:
-  explicit TTerminalProgress(TConvertOutputer& inner);
-  ~TTerminalProgress();
-  TConvertOutputer* Outputer() const;
+  TTerminalProgressOutputer();
+
+  void Attach() override {}
+  void Output(const std::string&) override {}
+  void OnError(TConvertStatus&) override {}
+  void OnBreak(TConvertStatus&) override {}
+  void OnStart(TConvertStatus& status) override;
+  void OnProgress(TConvertStatus& status) override;
+  void OnEnd(TConvertStatus& status) override;
 
 private:
-  class TOutputer;
   TTerminalProgressView FView;
   TGUIProgressMonitor FMonitor;
-  std::unique_ptr<TOutputer> FOutputer;
 };

@@ -106,6 +106,17 @@ void TConvertItem::EndWriterWork() {
   DataWriter().AfterWork();
 }
 
+bool TConvertItem::WriterAllOrNothing() const {
+  return FWriterWorking && FDataWriter && FDataWriter->AllOrNothing();
+}
+
+int TConvertItem::DiscardWriterWork() {
+  if (!WriterAllOrNothing())
+    return 0;
+  FWriterWorking = false;
+  return FDataWriter->DiscardWork();
+}
+
 void TConvertItem::ForgetWriter() {
   FDataWriter = nullptr;
   FWriterWorking = false;

@@ -47,6 +47,12 @@ public:
   // it to the last item of the set.
   void BeginWriterWork();
   void EndWriterWork();
+  // Ends the work of an all-or-nothing writer without storing it; the
+  // written rows dropped. Nothing happens (0) for any other writer or when
+  // the writer is not at work.
+  int DiscardWriterWork();
+  // The writer is at work and stores all or nothing.
+  bool WriterAllOrNothing() const;
   bool WriterWorking() const { return FWriterWorking; }
   // A new run prepares its writer afresh.
   void ForgetWriter();

@@ -68,6 +68,7 @@ bool TConvertSessionExecutor::Execute() {
   bool result = false;
   FFirstFailure.clear();
   FProgramFault = false;
+  FRunFailure.clear();
   try {
     if (!FConvertSession)
       throw Exception("TConvertSessionExecutor: no convert session to run.");
@@ -86,6 +87,7 @@ bool TConvertSessionExecutor::Execute() {
     result = true;
   } catch (const std::exception& error) {
     NoteFailure(error);
+    FRunFailure = error.what();
     if (FOutputer)
       FOutputer->Output(error.what());
     TLog::Global().Error(std::string("In TConvertSessionExecutor.Execute, ") + error.what());
@@ -109,13 +111,14 @@ void TConvertSessionExecutor::ConvertItems() {
   FFailedItemCount = 0;
   FWasStopped = false;
   FConverter->ClearStop();
+  FDiscarded = false;
   FFailed.clear();
   std::vector<std::string> succeeded;      // item names, for the report
   std::vector<std::string> succeededFiles; // their files, for moving them away
   FConvertSession->ConvertItem().ForgetWriter();
   Report("Start Convert");
   int i = 0;
-  for (; i < FItemCount && !FStopRequested; ++i) {
+  for (; i < FItemCount && !FStopRequested && !FDiscarded; ++i) {
     std::string name;
     try {
       FConvertSession->ConfigOne(i);
@@ -123,6 +126,11 @@ void TConvertSessionExecutor::ConvertItems() {
     } catch (const std::exception& error) {
       ReportFailure(error, "ConvertSession.ConfigOne(" + std::to_string(i) + ")");
       FFailed.push_back(name.empty() ? "Item on index: " + std::to_string(i) : name);
+      // An item of a shared all-or-nothing destination failed: none is kept.
+      if (FConvertSession->ConvertItem().WriterAllOrNothing()) {
+        FConvertSession->ConvertItem().DiscardWriterWork();
+        EndDiscardedRun();
+      }
       continue;
     }
     if (FConvertSession->NeedConvertData()) {
@@ -143,6 +151,12 @@ void TConvertSessionExecutor::ConvertItems() {
                           status.NotStoredCount > 0))
           FOutputer->Output(ItemCountsText(status));
         FFailed.push_back(name);
+        if (FConverter->Discarded())
+          EndDiscardedRun();
+        else if (FConvertSession->ConvertItem().WriterAllOrNothing()) {
+          FConvertSession->ConvertItem().DiscardWriterWork();
+          EndDiscardedRun();
+        }
         continue;
       }
     }
@@ -159,6 +173,8 @@ void TConvertSessionExecutor::ConvertItems() {
       if (FOutputer)
         FOutputer->Output("Stopped");
     }
+    if (FConverter->Discarded())
+      EndDiscardedRun();
     if (FConverter->IsStopped() || status.ErrorCount > 0 || status.WarningCount > 0) {
       FFailed.push_back(name);
       ReportItem("Partly");
@@ -169,6 +185,12 @@ void TConvertSessionExecutor::ConvertItems() {
       succeededFiles.push_back(file);
       ReportItem("Success");
     }
+  }
+  // Items left out (a stop between items) leave an all-or-nothing
+  // destination without the whole work.
+  if (i < FItemCount && FConvertSession->ConvertItem().WriterAllOrNothing()) {
+    FConvertSession->ConvertItem().DiscardWriterWork();
+    EndDiscardedRun();
   }
   // A stop that came before an item began ends the run all the same.
   if (FStopRequested && !FWasStopped) {
@@ -203,6 +225,16 @@ void TConvertSessionExecutor::CountItem() {
   FTotalErrors += status.ErrorCount;
   FTotalNotStored += status.NotStoredCount;
   FTotalWarnings += status.WarningCount;
+}
+
+void TConvertSessionExecutor::EndDiscardedRun() {
+  if (FDiscarded)
+    return;
+  FDiscarded = true;
+  FTotalNotStored += FTotalConverted;
+  FTotalConverted = 0;
+  Report("Nothing of the run is stored: the load is all or nothing, and the table keeps the "
+         "rows it held. " + std::to_string(FTotalNotStored) + " written rows are not stored.");
 }
 
 void TConvertSessionExecutor::EndSharedWriter() {

@@ -62,6 +62,11 @@ public:
   // A failure of the last run was a fault of the program itself, not of
   // its input or its destination.
   bool HadProgramFault() const { return FProgramFault; }
+  // The destination stores all or nothing (Replace), and the run did not
+  // end as a whole: nothing of it is stored, its rows count as not stored.
+  bool Discarded() const { return FDiscarded; }
+  // Why Execute failed as a whole (false); empty after a run that ran.
+  const std::string& RunFailure() const { return FRunFailure; }
   TGridDataConverter& Converter() const { return *FConverter; }
 
 private:
@@ -73,6 +78,9 @@ private:
   void CountItem();
   // A shared destination whose last item failed early is still at work.
   void EndSharedWriter();
+  // Ends the run whose all-or-nothing destination dropped its work: the
+  // rows of the items before count as not stored too, no further item runs.
+  void EndDiscardedRun();
 
   std::atomic<bool> FStopRequested{false};
   int FItemCount = 0;
@@ -84,9 +92,11 @@ private:
   bool FWasStopped = false;
   std::string FFirstFailure;
   bool FProgramFault = false;
+  bool FDiscarded = false;
   TConvertSession* FConvertSession = nullptr;
   std::unique_ptr<TGridDataConverter> FConverter;
   TConvertOutputer* FConvertOutputer = nullptr;
   TBatchOutputer* FBatchOutputer = nullptr;
   std::vector<std::string> FFailed;
+  std::string FRunFailure;
 };

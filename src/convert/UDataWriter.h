@@ -42,8 +42,17 @@ public:
   virtual void ReadSourceSample(const TSampleRows& /*samples*/) {}
   // Stores what was written so far; the work goes on. A destination shared
   // by several items is flushed after each of them, so that no item's rows
-  // depend on a later item.
+  // depend on a later item. An all-or-nothing destination stores nothing
+  // before its AfterWork.
   virtual void Flush() {}
+  // The destination stores all or nothing: nothing it was given is stored
+  // unless AfterWork ends its work (a Replace keeps the old rows until all
+  // the new ones are in, also across the items that share it).
+  virtual bool AllOrNothing() { return false; }
+  // Ends the work of an all-or-nothing destination without storing any of
+  // it; the number of written rows dropped (those of every item that
+  // shared the work).
+  virtual int DiscardWork() { return 0; }
 };
 
 // The destination cannot take further records (a full disk, a lock that

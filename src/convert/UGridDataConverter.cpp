@@ -36,6 +36,7 @@ void TGridDataConverter::Init() {
   FUnstoredRecords.clear();
   FWrittenCount = 0;
   FWriterPartEnded = false;
+  FDiscarded = false;
   FDataReader = nullptr;
   FDataWriter = nullptr;
   FBadFileCreator = nullptr;
@@ -89,8 +90,31 @@ void TGridDataConverter::EndWriterPart() {
   FUnstoredRecords.clear();
 }
 
+void TGridDataConverter::DiscardWriterWork() {
+  FWriterPartEnded = true;
+  FDiscarded = true;
+  FUnstoredRecords.clear();
+  try {
+    FConvertItem->DiscardWriterWork();
+  } catch (const std::exception& error) {
+    // Whatever the database did, it committed nothing of the work.
+    TLog::Global().Error(error.what());
+  }
+  // Every row this item wrote is gone, those a failure lost among them.
+  FStatus->NotStoredCount = FWrittenCount;
+  FStatus->ConvertedCount = 0;
+}
+
 void TGridDataConverter::EndConvert() {
   FStatus->WarningCount = FDataReader->GetWarningCount();
+  // An all-or-nothing destination (Replace) takes the work only when the
+  // source was read to its end.
+  if (EndedEarly() && FConvertItem->WriterAllOrNothing()) {
+    DiscardWriterWork();
+    NoteBadFile();
+    TIterativeConverter::EndConvert();
+    return;
+  }
   try {
     EndWriterPart();
     Debug("TGridDataConverter.EndConvert Done");
@@ -102,15 +126,21 @@ void TGridDataConverter::EndConvert() {
     ReportException(error.what());
     throw;
   }
+  NoteBadFile();
+  TIterativeConverter::EndConvert();
+}
+
+void TGridDataConverter::NoteBadFile() {
   if (FBadFileCreator->GetHasContent())
     ReportException("Please see the Bad File: " + FBadFileCreator->GetFileName() + ".");
-  TIterativeConverter::EndConvert();
 }
 
 void TGridDataConverter::Done() {
   // A run that broke off stores what it wrote, or says what it lost, before
   // the rejected-row file and the reader close.
-  if (FDataWriter && FConvertItem->WriterWorking() && !FWriterPartEnded) {
+  if (FDataWriter && FConvertItem->WriterAllOrNothing() && !FWriterPartEnded) {
+    DiscardWriterWork();
+  } else if (FDataWriter && FConvertItem->WriterWorking() && !FWriterPartEnded) {
     try {
       EndWriterPart();
     } catch (const EDataWriterFailure& failure) {

@@ -22,6 +22,11 @@ public:
   // The item to convert (not owned), set before Execute.
   void SetConvertItem(TConvertItem* item) { FConvertItem = item; }
   TConvertItem* ConvertItem() const { return FConvertItem; }
+  // The destination stores all or nothing, and this item did not end with
+  // the source: nothing of the work was stored, of this item nor of the
+  // items before it that shared the destination. The item's written rows
+  // count as not stored.
+  bool Discarded() const { return FDiscarded; }
 
 protected:
   void Init() override;
@@ -51,6 +56,11 @@ private:
   // log and copies them into the rejected-row file.
   void NoteLostRows(const EDataWriterFailure& failure);
   void CopyToBadFile(const std::vector<int>& records);
+  // Drops the work of an all-or-nothing destination: the item's written
+  // rows count as not stored.
+  void DiscardWriterWork();
+  // Names the rejected-row file when rows went into it.
+  void NoteBadFile();
 
   TConvertItem* FConvertItem = nullptr;
   int FColumnCount = 0;
@@ -64,4 +74,5 @@ private:
   std::string FValueBuffer;
   int FWrittenCount = 0;
   bool FWriterPartEnded = false;
+  bool FDiscarded = false;
 };

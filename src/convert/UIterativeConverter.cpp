@@ -10,6 +10,7 @@ TIterativeConverter::~TIterativeConverter() = default;
 bool TIterativeConverter::Execute() {
   // An item that fails before it starts must not show the last one's counts.
   FStatus->ResetCounts();
+  FEndedEarly = false;
   try {
     Init();
     StartConvert();
@@ -30,6 +31,7 @@ bool TIterativeConverter::Execute() {
 void TIterativeConverter::Loop() {
   FRecordCount = 0;
   FSourceStuck = false;
+  FEndedEarly = false;
   FCurrentStep = "HasNext";
   while (HasNext() && !ShouldStop()) {
     FCurrentStep = "ConvertOneRecord";
@@ -45,12 +47,15 @@ void TIterativeConverter::Loop() {
 }
 
 bool TIterativeConverter::ShouldStop() {
-  if (FStopRequested || FSourceStuck)
+  if (FStopRequested || FSourceStuck) {
+    FEndedEarly = true;
     return true;
+  }
   if (FMaxErrors > 0 && FStatus->ErrorCount > FMaxErrors) {
     FStatus->BreakMessage = "Maxinum error count (" + std::to_string(FMaxErrors) + ") exceeded. ";
     TLog::Global().Info(FStatus->BreakMessage);
     FStatus->FireBreak();
+    FEndedEarly = true;
     return true;
   }
   return !IsTotalUnknown() && FStatus->TotalRows < GetRecordIndex();

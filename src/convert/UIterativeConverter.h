@@ -60,6 +60,9 @@ protected:
 
   // Ends the loop because the source cannot move past its current record.
   void EndStuckRun(const std::string& message);
+  // The loop ended before the source did: stopped, past the error limit or
+  // at a record the source cannot move past.
+  bool EndedEarly() const { return FEndedEarly; }
   // Records passed, less those that failed or were not stored.
   void UpdateConvertedCount();
 
@@ -75,4 +78,5 @@ private:
   int FRecordCount = 0;
   const char* FCurrentStep = ""; // set for every record: a literal, not a copy
   bool FSourceStuck = false;
+  bool FEndedEarly = false;
 };

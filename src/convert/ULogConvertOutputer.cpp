@@ -16,6 +16,11 @@ void TLogConvertOutputer::OnEnd(TConvertStatus& status) {
                      "    Elapsed: " + FormatDuration(status.Elapsed());
   if (status.ErrorCount > 0)
     text += ".  " + std::to_string(status.ErrorCount) + " rows can not convert.";
+  // Rows read = stored + rejected + not stored, also for an item whose
+  // written rows were dropped.
+  if (status.NotStoredCount > 0)
+    text += std::string(status.ErrorCount > 0 ? "" : ".") + "  " +
+            std::to_string(status.NotStoredCount) + " written rows are not stored.";
   if (status.WarningCount > 0)
     text += WarningsText(status.WarningCount);
   if (!status.SourceDesc.empty() && !status.DestDesc.empty()) {

@@ -26,8 +26,16 @@ public:
   virtual void SetDataSet(TDBQuery* dataSet) { FDataSet = dataSet; }
   // Ends the work without storing anything of it: rolls back.
   virtual void Abandon() = 0;
-  // Stores the rows written so far (commits); the work goes on.
+  // Stores the rows written so far (commits); the work goes on. Nothing in
+  // the all-or-nothing mode.
   virtual void Flush() = 0;
+  // Rows written since the last commit: those Abandon drops.
+  virtual int PendingRows() const = 0;
+
+  // Nothing is committed before Finish, and a failure of the database rolls
+  // everything back: the work is stored whole or not at all.
+  void SetAllOrNothing(bool value) { FAllOrNothing = value; }
+  bool AllOrNothing() const { return FAllOrNothing; }
 
   // The writer's SQL creator and column list (neither owned).
   void SetSqlCreator(TSqlCreator* creator) { FSqlCreator = creator; }
@@ -41,6 +49,7 @@ protected:
   std::string FFailedRowText;
   TDBQuery* FDataSet = nullptr;
   int FCommitInterval = 1000;
+  bool FAllOrNothing = false;
   const std::vector<std::string>* FFieldNames = nullptr;
   TSqlCreator* FSqlCreator = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/RunContext.h"
 
@@ -14,12 +15,24 @@ std::optional<std::string> defaultFieldType;
 } // namespace
 
 std::string ConfigIniFileName() {
-  return platform::ProgramDataFolder() + "config.ini";
+  return platform::ProgramConfigFolder() + "config.ini";
 }
 
+namespace {
+
+// config.ini as it is read: the older one of the data folder while there
+// is no new one.
+platform::IniFile ReadConfigIni() {
+  const std::string file = ConfigIniFileName();
+  const std::string old = platform::IncludeTrailingPathDelimiter(platform::DataFolder()) +
+                          "Kestrelmoor/config.ini";
+  return platform::IniFile(platform::MovedFile(file, old));
+}
+
+} // namespace
+
 void LoadDefaultFieldType() {
-  defaultFieldType =
-      platform::IniFile(ConfigIniFileName()).ReadString("DBImport", "DefaultFieldType", "");
+  defaultFieldType = ReadConfigIni().ReadString("DBImport", "DefaultFieldType", "");
 }
 
 const std::string& DefaultFieldType() {
@@ -29,8 +42,9 @@ const std::string& DefaultFieldType() {
 }
 
 void SaveDefaultFieldType(const std::string& fieldType) {
-  platform::IniFile config(ConfigIniFileName());
+  // The whole older file moves along: its other sections stay.
+  platform::IniFile config = ReadConfigIni();
   config.WriteString("DBImport", "DefaultFieldType", fieldType);
-  config.Save();
+  config.SaveAs(ConfigIniFileName());
   defaultFieldType = fieldType;
 }

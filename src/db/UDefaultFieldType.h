@@ -1,12 +1,13 @@
 // The user's default column type of new tables: config.ini in the
-// program's application-data folder, section "DBImport", key
-// "DefaultFieldType"; empty for none.
+// program's configuration folder, section "DBImport", key
+// "DefaultFieldType"; empty for none. A config.ini that an older version
+// left in the program's data folder is read until the setting is saved.
 #pragma once
 
 #include <string>
 
-// The path of config.ini; creates the folder when missing (raises "Cannot
-// create" + the folder in double quotes when that fails).
+// The path config.ini is written to; creates the folder when missing
+// (raises "Cannot create" + the folder in double quotes when that fails).
 std::string ConfigIniFileName();
 // Reads the setting (an absent file or key gives empty). Runs at program
 // start; the first DefaultFieldType call runs it when nothing did before.

@@ -338,11 +338,11 @@ void TOneByOneExecutor::Execute(int rowIndex) {
       Abort(text, false);
     if (const auto* database = dynamic_cast<const EDatabaseError*>(&error);
         database && database->IsDatabaseFailure())
-      Abort(text, true);
+      Abort(text, !FAllOrNothing);
     throw Exception(text);
   }
   FDateLog.clear();
-  if (FUseTransaction && (rowIndex + 1) % FCommitInterval == 0) {
+  if (FUseTransaction && !FAllOrNothing && (rowIndex + 1) % FCommitInterval == 0) {
     // Should the commit fail, this row fails with it: it is counted as the
     // failed row, the ones before it as lost.
     CommitAndContinue();
@@ -370,7 +370,7 @@ void TOneByOneExecutor::Abandon() {
 }
 
 void TOneByOneExecutor::Flush() {
-  if (FBroken || !FUseTransaction)
+  if (FBroken || !FUseTransaction || FAllOrNothing)
     return;
   CommitAndContinue();
 }

@@ -26,14 +26,16 @@ public:
   // Rolls the open transaction back.
   void Abandon() override;
   // Commits and opens the next transaction; a refused commit ends the work
-  // as in Finish.
+  // as in Finish. Nothing in the all-or-nothing mode.
   void Flush() override;
+  int PendingRows() const override { return FRowsInTransaction; }
   // Raises the statement, an empty line and the database's message. When
   // the row was refused for its values the transaction stays open with the
   // rows written before. When the database itself failed (locked, full,
   // read-only, damaged) or rolled the transaction back, the work ends:
   // EDataWriterFailure names the written rows that are not stored, and no
-  // further row is accepted.
+  // further row is accepted. In the all-or-nothing mode no row is
+  // committed before Finish and a failure of the database loses them all.
   void Execute(int rowIndex) override;
   // Raises "TOneByOneExecutor.SetValue " + column + "\r\n" + message for a
   // value that cannot be bound.

@@ -12,10 +12,14 @@
 TUniDBWriter::TUniDBWriter() : FDataSet(std::make_unique<TDBQuery>()) {}
 
 TUniDBWriter::~TUniDBWriter() {
-  // A run that ended without AfterWork keeps the rows it wrote.
+  // A run that ended without AfterWork keeps the rows it wrote, unless it
+  // is all or nothing.
   if (FExecutor) {
     try {
-      FExecutor->Finish();
+      if (FExecutor->AllOrNothing())
+        FExecutor->Abandon();
+      else
+        FExecutor->Finish();
     } catch (const std::exception& error) {
       TLog::Global().Error(error.what());
     }
@@ -36,7 +40,10 @@ void TUniDBWriter::BeforeWork() {
   if (FExecutor) { // a run that ended without AfterWork
     try {
       std::unique_ptr<TDBWriteExecutor> previous = std::move(FExecutor);
-      previous->Finish();
+      if (previous->AllOrNothing())
+        previous->Abandon();
+      else
+        previous->Finish();
     } catch (const std::exception& error) {
       TLog::Global().Error(error.what());
     }
@@ -63,8 +70,21 @@ void TUniDBWriter::BeforeWork() {
   DoAfterClear();
 }
 
+bool TUniDBWriter::AllOrNothing() {
+  return platform::LowerCase(GetLoadType()) == "replace";
+}
+
+int TUniDBWriter::DiscardWork() {
+  std::unique_ptr<TDBWriteExecutor> executor = std::move(FExecutor);
+  if (!executor)
+    return 0;
+  const int rows = executor->PendingRows();
+  executor->Abandon();
+  return rows;
+}
+
 void TUniDBWriter::ClearTable() {
-  if (platform::LowerCase(GetLoadType()) != "replace")
+  if (!AllOrNothing())
     return;
   TDBQuery query(FDataSet->Connection());
   try {
@@ -88,6 +108,7 @@ void TUniDBWriter::CreateExecutor() {
   if (FInsertMode != "one_by_one")
     throw Exception(ClassName() + ": no executor for the insert mode " + FInsertMode + ".");
   auto executor = std::make_unique<TOneByOneExecutor>();
+  executor->SetAllOrNothing(AllOrNothing());
   executor->SetSqlCreator(&SqlCreator());
   executor->SetFieldNames(&FieldNames());
   executor->SetDataSet(FDataSet.get());

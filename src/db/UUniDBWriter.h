@@ -31,8 +31,13 @@ public:
   std::string BatchText() override;
   // slot 8: "To Table: " + qualified table name.
   std::string Desc() override;
-  // Commits the rows written so far.
+  // Commits the rows written so far (nothing for a Replace).
   void Flush() override;
+  // A Replace: the old rows stay until the work ends with AfterWork (the
+  // deletion and every new row are one transaction).
+  bool AllOrNothing() override;
+  // Rolls the whole work back; the written rows dropped.
+  int DiscardWork() override;
   // slot 13: "one_by_one".
   virtual void ChooseInsertMode();
   // slot 14, 15, 16: hooks.

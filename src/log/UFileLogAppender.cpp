@@ -8,13 +8,25 @@
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/FormatDateTime.h"
+#include "platform/StatusLine.h"
 
 void AppendLogLine(const std::string& fileName, const std::string& text) {
   if (fileName.empty())
     return;
-  const std::string line = "[" +
-                           platform::FormatDateTime(platform::kLogTimeFormat, platform::Now()) +
-                           "] " + text + "\r\n";
+  const std::string stamped =
+      "[" + platform::FormatDateTime(platform::kLogTimeFormat, platform::Now()) + "] " + text;
+  if (fileName == "-") {
+    std::string line;
+    for (const char c : stamped) // the lines of a message, without CR
+      if (c != '\r')
+        line += c;
+    line += '\n';
+    platform::ClearStatusLine();
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    return;
+  }
+  const std::string line = stamped + "\r\n";
   std::FILE* file = std::fopen(fileName.c_str(), "ab");
   if (!file)
     throw EInOutError("Cannot open log file \"" + fileName + "\": " + std::strerror(errno));

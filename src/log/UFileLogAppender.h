@@ -8,7 +8,8 @@
 
 // Appends "[" + local time "yyyy-mm-dd hh:mm:ss:zzz" + "] " + text + CR LF
 // to the file, creating it when missing. An empty file name does nothing;
-// a file that cannot be written raises EInOutError.
+// a file that cannot be written raises EInOutError. The name "-" is
+// standard error, where the line ends with LF alone.
 void AppendLogLine(const std::string& fileName, const std::string& text);
 
 class TFileLogAppender : public TLogAppender {

@@ -16,6 +16,15 @@ std::string Env(const char* name) {
   return value ? value : "";
 }
 
+// An XDG folder: the variable's value when it is an absolute path, else
+// the folder under the home folder.
+std::string XdgFolder(const char* variable, const char* underHome) {
+  const std::string value = Env(variable);
+  if (!value.empty() && value.front() == PathDelim)
+    return value;
+  return IncludeTrailingPathDelimiter(HomeFolder()) + underHome;
+}
+
 // A variable of user-dirs.dirs, e.g. XDG_DOCUMENTS_DIR="$HOME/Documents".
 std::string UserDirsEntry(const std::string& name) {
   std::ifstream in(IncludeTrailingPathDelimiter(ConfigFolder()) + "user-dirs.dirs");
@@ -45,20 +54,25 @@ std::string HomeFolder() {
 }
 
 std::string ConfigFolder() {
-  const std::string value = Env("XDG_CONFIG_HOME");
-  return value.empty() ? IncludeTrailingPathDelimiter(HomeFolder()) + ".config" : value;
+  return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
 std::string DataFolder() {
-  const std::string value = Env("XDG_DATA_HOME");
-  return value.empty() ? IncludeTrailingPathDelimiter(HomeFolder()) + ".local/share" : value;
+  return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string StateFolder() {
+  return XdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
 std::string DocumentsFolder() {
+  const auto absolute = [](const std::string& path) {
+    return !path.empty() && path.front() == PathDelim;
+  };
   std::string value = Env("XDG_DOCUMENTS_DIR");
-  if (value.empty())
+  if (!absolute(value))
     value = UserDirsEntry("XDG_DOCUMENTS_DIR");
-  return value.empty() ? IncludeTrailingPathDelimiter(HomeFolder()) + "Documents" : value;
+  return absolute(value) ? value : IncludeTrailingPathDelimiter(HomeFolder()) + "Documents";
 }
 
 std::string ExecutablePath() {
@@ -69,6 +83,23 @@ std::string ExecutablePath() {
 
 std::string ExecutableName() {
   return std::filesystem::path(ExecutablePath()).filename().string();
+}
+
+std::string ProgramFileOf(const std::string& executable, const std::string& dataFromBin,
+                          const std::string& name) {
+  namespace fs = std::filesystem;
+  if (executable.empty())
+    return {};
+  const fs::path folder = fs::path(executable).parent_path();
+  std::error_code error;
+  for (const fs::path& candidate : {folder / dataFromBin / name, folder / name})
+    if (fs::is_regular_file(candidate, error))
+      return candidate.lexically_normal().string();
+  return {};
+}
+
+std::string ProgramFile(const std::string& name) {
+  return ProgramFileOf(ExecutablePath(), KESTREL_DATA_FROM_BIN, name);
 }
 
 std::string IncludeTrailingPathDelimiter(const std::string& path) {

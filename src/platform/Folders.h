@@ -10,17 +10,31 @@ namespace platform {
 inline constexpr char PathDelim = '/';
 
 std::string HomeFolder();
-// $XDG_CONFIG_HOME, else ~/.config.
+// The user's folders of the XDG base directories. A variable that is unset,
+// empty or holds a relative path is ignored, as the XDG rules say.
+// $XDG_CONFIG_HOME, else ~/.config: settings.
 std::string ConfigFolder();
-// The per-user application data folder: $XDG_DATA_HOME, else ~/.local/share.
+// $XDG_DATA_HOME, else ~/.local/share: data the program keeps for the user.
 std::string DataFolder();
+// $XDG_STATE_HOME, else ~/.local/state: logs and other state that may go.
+std::string StateFolder();
 // The user's documents folder: $XDG_DOCUMENTS_DIR, else the entry of
-// user-dirs.dirs, else ~/Documents.
+// user-dirs.dirs, else ~/Documents (relative values ignored here too).
 std::string DocumentsFolder();
 
 // Full path of the running program, and its file name.
 std::string ExecutablePath();
 std::string ExecutableName();
+
+// A file the program comes with (its help pages), found relative to the
+// executable so that it moves with the program whatever the prefix: in
+// the installed place (the executable's folder followed by dataFromBin, the
+// path from the executable's folder to the program's data folder), else
+// beside the executable (a build tree). Empty when it is in neither.
+std::string ProgramFileOf(const std::string& executable, const std::string& dataFromBin,
+                          const std::string& name);
+// The same for the running program, with the path the build installs to.
+std::string ProgramFile(const std::string& name);
 
 std::string IncludeTrailingPathDelimiter(const std::string& path);
 std::string ExcludeTrailingPathDelimiter(const std::string& path);

@@ -149,6 +149,11 @@ std::optional<std::string> IniFile::ReadRaw(const std::string& section,
   return RawValueOf(FLines[at]);
 }
 
+int IniFile::KeyLine(const std::string& section, const std::string& key) const {
+  const size_t at = FindKey(FLines, FindSection(FLines, section), key);
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
   const size_t at = FindKey(FLines, FindSection(FLines, section), key);

@@ -51,6 +51,8 @@ public:
   void AddSection(const std::string& section);
   std::vector<std::string> ReadSections() const;
   std::vector<std::string> ReadSectionKeys(const std::string& section) const;
+  // The line of the file (from 1) that holds the key; 0 when it is missing.
+  int KeyLine(const std::string& section, const std::string& key) const;
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
   void EraseSection(const std::string& section);

@@ -1,6 +1,8 @@
 // Run mode and data folder.
 #include "platform/RunContext.h"
 
+#include <filesystem>
+
 #include "platform/Exception.h"
 #include "platform/Folders.h"
 
@@ -22,15 +24,42 @@ void SetRunMode(RunMode mode) {
   Mode() = mode;
 }
 
-std::string AppDataFolder(const std::string& name) {
-  const std::string folder = IncludeTrailingPathDelimiter(DataFolder()) + name;
+namespace {
+
+std::string ForcedFolder(const std::string& base, const std::string& name) {
+  const std::string folder = IncludeTrailingPathDelimiter(base) + name;
   if (!ForceDirectories(folder))
     throw Exception("Cannot create \"" + folder + "\"");
   return IncludeTrailingPathDelimiter(folder);
 }
 
+} // namespace
+
+std::string AppDataFolder(const std::string& name) {
+  return ForcedFolder(DataFolder(), name);
+}
+
+std::string AppConfigFolder(const std::string& name) {
+  return ForcedFolder(ConfigFolder(), name);
+}
+
+std::string AppStateFolder(const std::string& name) {
+  return ForcedFolder(StateFolder(), name);
+}
+
 std::string ProgramDataFolder() {
   return AppDataFolder("Kestrelmoor");
+}
+
+std::string ProgramConfigFolder() {
+  return AppConfigFolder("Kestrelmoor");
+}
+
+std::string MovedFile(const std::string& newPath, const std::string& oldPath) {
+  std::error_code error;
+  if (std::filesystem::exists(newPath, error) || !std::filesystem::exists(oldPath, error))
+    return newPath;
+  return oldPath;
 }
 
 } // namespace platform

@@ -19,7 +19,17 @@ inline bool IsDesktopRun() {
 // trailing delimiter, created when missing; raises "Cannot create " + the
 // folder in double quotes when that fails.
 std::string AppDataFolder(const std::string& name);
-// The program's own data folder ("Kestrelmoor").
+// The same in the user's configuration folder (settings such as
+// config.ini) and in the user's state folder (exception.log).
+std::string AppConfigFolder(const std::string& name);
+std::string AppStateFolder(const std::string& name);
+// The program's own data and configuration folders ("Kestrelmoor").
 std::string ProgramDataFolder();
+std::string ProgramConfigFolder();
+
+// A file that moved from an older folder: newPath when that file exists or
+// the older one does not, else oldPath, so that what an older version of
+// the program wrote is still read until the file is written anew.
+std::string MovedFile(const std::string& newPath, const std::string& oldPath);
 
 } // namespace platform

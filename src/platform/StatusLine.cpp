@@ -2,6 +2,8 @@
 #include "platform/StatusLine.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <unistd.h>
 
 namespace platform {
@@ -18,6 +20,11 @@ std::string& Drawn() {
 
 bool StandardErrorIsTerminal() {
   return isatty(STDERR_FILENO) == 1;
+}
+
+bool StatusLineWanted() {
+  const char* term = std::getenv("TERM");
+  return StandardErrorIsTerminal() && term && *term && std::string_view(term) != "dumb";
 }
 
 void DrawStatusLine(const std::string& text) {

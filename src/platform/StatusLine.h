@@ -8,6 +8,10 @@
 namespace platform {
 
 bool StandardErrorIsTerminal();
+// A line of progress may be drawn: standard error is a terminal, and TERM
+// names one that can move to the start of a line and clear it (set, and
+// not "dumb").
+bool StatusLineWanted();
 // Draws text in place of the line; the same text is not drawn again.
 void DrawStatusLine(const std::string& text);
 // Removes the line, when one is drawn.

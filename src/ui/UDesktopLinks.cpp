@@ -1,21 +1,17 @@
 // Help, home page and support address.
 #include "ui/UDesktopLinks.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
+
+#include "platform/Folders.h"
 
 namespace desktoplinks {
 
 QString HelpFile() {
-  for (const QString& candidate :
-       {QStringLiteral(KESTREL_INSTALLED_HELP),
-        QCoreApplication::applicationDirPath() + "/help/Kestrelmoor.html"})
-    if (QFileInfo::exists(candidate))
-      return candidate;
-  return {};
+  // Found relative to the executable, where any installation puts it.
+  return QString::fromStdString(platform::ProgramFile("help/Kestrelmoor.html"));
 }
 
 void Open(QWidget* parent, const QString& fileOrUrl) {

@@ -9,8 +9,8 @@ class QWidget;
 
 namespace desktoplinks {
 
-// The installed help page, or the one in the build tree; empty when there
-// is none.
+// The help page as installed beside the program (whatever the prefix), or
+// the one in the build tree; empty when there is none.
 QString HelpFile();
 // Opens a file or address with the desktop's default program; a message
 // on parent says so when that fails.

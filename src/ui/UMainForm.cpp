@@ -489,7 +489,7 @@ void TMainForm::Exit() {
 
 void TMainForm::OpenExceptionFile() {
   const std::string name = TApp::HasInstance() ? App().AppName() : "Kestrelmoor";
-  const QString file = QString::fromStdString(GetAppDataFolder(name) + "exception.log");
+  const QString file = QString::fromStdString(ExceptionLogToRead(name));
   if (!QFileInfo::exists(file)) {
     QMessageBox::information(this, "Kestrelmoor", "No error was logged: " + file + " does not exist.");
     return;

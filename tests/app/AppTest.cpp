@@ -72,10 +72,11 @@ protected:
 
   TempFolder folder;
   ScopedEnv data{"XDG_DATA_HOME", folder.Path("data").c_str()};
+  ScopedEnv state{"XDG_STATE_HOME", folder.Path("state").c_str()};
 };
 
 std::string ExceptionLogOf(const TempFolder& folder) {
-  return folder.Path("data/test_app/exception.log");
+  return folder.Path("state/test_app/exception.log");
 }
 
 } // namespace
@@ -202,14 +203,14 @@ TEST_F(AppTest, UnhandledExceptionsOfTheWindowRunAreLoggedAndReported) {
   EXPECT_NE(ReadFile(ExceptionLogOf(folder)).find("[error]\toops"), std::string::npos);
 }
 
-TEST_F(AppTest, TheWindowRunFailsCleanlyWithoutADesktopOrADataFolder) {
+TEST_F(AppTest, TheWindowRunFailsCleanlyWithoutADesktopOrAStateFolder) {
   RecordingUserInterface ui;
   EXPECT_EQ(TKestrelmoor::Execute(), 1);
   EXPECT_EQ(ui.errors,
             (std::vector<std::string>{"This build of Kestrelmoor has no desktop program."}));
 
   FakeDesktop desktop;
-  ScopedEnv badData("XDG_DATA_HOME", folder.FailingFile().c_str());
+  ScopedEnv badState("XDG_STATE_HOME", folder.FailingFile().c_str());
   ui.errors.clear();
   EXPECT_EQ(TKestrelmoor::Execute(), 1);
   ASSERT_EQ(ui.errors.size(), 1u);
@@ -257,6 +258,18 @@ TEST(AppNames, FamilyCodeKindsMapToDatabaseTypes) {
                {"Mdb", "Access"}, {"Sqlite", "Sqlite"}, {"my", "my"},       {"", ""}};
   for (const auto& c : cases)
     EXPECT_EQ(DBTypeOfKind(c.kind), c.type) << c.kind;
+}
+
+TEST(ExceptionLog, IsKeptInTheStateFolderAndAnOlderOneIsStillShown) {
+  TempFolder folder;
+  ScopedEnv data("XDG_DATA_HOME", folder.Path("data").c_str());
+  ScopedEnv state("XDG_STATE_HOME", folder.Path("state").c_str());
+  EXPECT_EQ(ExceptionLogFile("Kestrelmoor"), folder.Path("state/Kestrelmoor/exception.log"));
+  // Only an older log: that one is shown, until a new one is written.
+  folder.WriteFile("data/Kestrelmoor/exception.log", "old\n");
+  EXPECT_EQ(ExceptionLogToRead("Kestrelmoor"), folder.Path("data/Kestrelmoor/exception.log"));
+  folder.WriteFile("state/Kestrelmoor/exception.log", "new\n");
+  EXPECT_EQ(ExceptionLogToRead("Kestrelmoor"), folder.Path("state/Kestrelmoor/exception.log"));
 }
 
 TEST(AppDataFolder, IsCreatedAndEndsWithASeparator) {

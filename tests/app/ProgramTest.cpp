@@ -1,10 +1,9 @@
 // The built executable, run as a user would run it.
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "support/Shell.h"
 #include "support/TempFolder.h"
 
 using testsupport::ReadFile;
@@ -12,23 +11,13 @@ using testsupport::TempFolder;
 
 namespace {
 
-struct Outcome {
-  int exitCode;
-  std::string output; // standard output and standard error
-};
+using Outcome = testsupport::ShellOutcome;
 
 // Runs the program without any display, bounded in time; input, when
 // given, is a file for its standard input.
 Outcome RunProgram(const std::string& arguments, const std::string& input = "/dev/null") {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 " +
-                              std::string(KESTRELMOOR_EXE) + " " + arguments + " 2>&1 <" + input;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return testsupport::RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 " +
+                               std::string(KESTRELMOOR_EXE) + " " + arguments + " <" + input);
 }
 
 } // namespace

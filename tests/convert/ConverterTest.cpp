@@ -1,5 +1,6 @@
 // The converter loop over an in-memory reader and a recording writer.
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "convert/UConvertItem.h"
@@ -49,12 +50,18 @@ public:
   void Flush() override { calls.push_back("Flush"); }
   std::string Desc() override { return "To Memory"; }
   bool NeedInitBySourceTableStruct() override { return false; }
+  bool AllOrNothing() override { return allOrNothing; }
+  int DiscardWork() override {
+    calls.push_back("DiscardWork");
+    return static_cast<int>(written.size());
+  }
 
   std::vector<std::string> names = {"a", "b"};
   std::string failValue = "<none>";
   std::string failWriteOf = "<none>";
   bool failAllWrites = false;
   bool failAfterWork = false;
+  bool allOrNothing = false; // a Replace
   // The destination breaks at the record whose first value is breakAt, and
   // the lostRows records before it are not stored.
   std::string breakAt = "<none>";
@@ -446,4 +453,63 @@ TEST_F(ConverterTest, ASharedDestinationIsStartedByTheFirstItemThatReachesIt) {
   EXPECT_EQ(writer.calls.front(), "BeforeWork");
   EXPECT_EQ(writer.calls.back(), "AfterWork");
   EXPECT_EQ(writer.written.size(), 10u);
+}
+
+TEST_F(ConverterTest, AnAllOrNothingDestinationTakesTheWorkOnlyWhenTheSourceWasReadToItsEnd) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    bool raises;
+    bool discarded;
+    const char* lastError; // a part of the item's last error
+  } cases[] = {
+      {"clean", [] {}, false, false, ""},
+      {"rejected rows", [&] { writer.failWriteOf = "r3c0"; }, false, false, "Please see the Bad File"},
+      {"stopped",
+       [&] {
+         converter.Status().OnProgress = [&](TConvertStatus& s) {
+           if (s.ConvertedCount == 4)
+             converter.Stop();
+         };
+       },
+       false, true, ""},
+      {"past the error limit",
+       [&] {
+         writer.failAllWrites = true;
+         misc.ErrorsToAllow = 3;
+       },
+       false, true, "Please see the Bad File"},
+      {"broken off", [&] { reader.failHasNextAt = 5; }, true, true, ""},
+      {"lost by the destination",
+       [&] {
+         writer.breakAt = "r7c0";
+         writer.lostRows = 2;
+       },
+       true, true, ""},
+  };
+  for (const auto& c : cases) {
+    writer.calls.clear();
+    writer.written.clear();
+    writer.failWriteOf = writer.breakAt = "<none>";
+    writer.failAllWrites = false;
+    writer.lostRows = 0;
+    writer.allOrNothing = true;
+    reader.failHasNextAt = -1;
+    misc.ErrorsToAllow = 0;
+    converter.Status().OnProgress = nullptr;
+    c.arrange();
+    EXPECT_EQ(MessageOf([&] { converter.Execute(); }) != "(no error)", c.raises) << c.name;
+    const TConvertStatus& status = converter.Status();
+    EXPECT_EQ(converter.Discarded(), c.discarded) << c.name;
+    EXPECT_NE(status.LastError.find(c.lastError), std::string::npos) << c.name;
+    EXPECT_EQ(writer.calls.back(), c.discarded ? "DiscardWork" : "AfterWork") << c.name;
+    if (c.discarded) {
+      // Nothing is stored: every written record counts as not stored.
+      EXPECT_EQ(status.ConvertedCount, 0) << c.name;
+      EXPECT_EQ(status.NotStoredCount,
+                static_cast<int>(std::count(writer.calls.begin(), writer.calls.end(), "Write")) -
+                    status.ErrorCount)
+          << c.name;
+    }
+  }
 }

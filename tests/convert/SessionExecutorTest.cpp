@@ -34,10 +34,19 @@ public:
   void SetValue(int, std::string_view value) override { FCurrent.emplace_back(value); }
   void Write() override { records.push_back(FCurrent); }
   std::string Desc() override { return "To Memory"; }
+  bool AllOrNothing() override { return allOrNothing; }
+  int DiscardWork() override {
+    ++discarded;
+    const int rows = static_cast<int>(records.size());
+    records.clear();
+    return rows;
+  }
 
   std::vector<std::vector<std::string>> records;
   int opened = 0;
   int closed = 0;
+  bool allOrNothing = false; // a Replace: records are kept only by AfterWork
+  int discarded = 0;
 
 private:
   std::vector<std::string> FNames;
@@ -185,6 +194,54 @@ TEST_F(SessionExecutorTest, AStoppedRunEndsThePartlyItemAndStartsNoOther) {
   const std::vector<std::string> summary(lines.end() - 6, lines.end());
   EXPECT_EQ(summary[1], "Converted 1 files");
   EXPECT_EQ(summary[3], "Failed (partly) 1 files");
+}
+
+TEST_F(SessionExecutorTest, AnAllOrNothingDestinationKeepsNoItemWhenTheRunDoesNotEndAsAWhole) {
+  // Stop during the second file, or the second file fails to load.
+  struct TStoppingOutputer : TLinesOutputer {
+    TConvertSessionExecutor* executor = nullptr;
+    int progress = 0;
+    void OnProgress(TConvertStatus&) override {
+      if (++progress == 3)
+        executor->Stop();
+    }
+  };
+  struct Case {
+    const char* name;
+    bool stop;
+  } cases[] = {{"stopped in the second file", true}, {"the second file fails", false}};
+  for (const auto& c : cases) {
+    TStoppingOutputer lines;
+    lines.executor = &executor;
+    if (c.stop)
+      executor.SetOutputer(&lines);
+    else {
+      folder.WriteFile("data/b.nt", "");
+      executor.SetOutputer(&outputer);
+    }
+    Writer().allOrNothing = true;
+    ASSERT_TRUE(executor.Execute()) << c.name;
+    EXPECT_TRUE(executor.Discarded()) << c.name;
+    EXPECT_EQ(Writer().discarded, 1) << c.name;
+    EXPECT_EQ(Writer().closed, 0) << c.name; // never committed
+    EXPECT_EQ(executor.TotalConverted(), 0) << c.name;
+    // The rows of the first file and those of the second written before it
+    // ended: every one read, none stored.
+    EXPECT_EQ(executor.TotalNotStored(), c.stop ? 3 : 2) << c.name;
+    const auto& said = c.stop ? lines.lines : outputer.lines;
+    EXPECT_NE(std::find_if(said.begin(), said.end(),
+                           [](const std::string& line) {
+                             return line.starts_with("Nothing of the run is stored");
+                           }),
+              said.end())
+        << c.name;
+    // No further file is started.
+    EXPECT_NE(std::find(said.begin(), said.end(), "Converted 2 files"), said.end()) << c.name;
+    folder.WriteFile("data/b.nt", "<http://ex.org/s> <http://ex.org/p> \"b.nt\" .\n"
+                                  "<http://ex.org/t> <http://ex.org/p> \"x\" .\n");
+    Writer().discarded = 0;
+    Writer().records.clear();
+  }
 }
 
 TEST(ProgressStep, FollowsTheTotal) {

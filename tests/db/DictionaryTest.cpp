@@ -219,18 +219,35 @@ TEST(DefaultFieldTypeSetting, ReplacesTheStringProposalAndLivesInConfigIni) {
   EXPECT_EQ(ReadFile(ConfigIniFileName()), "[DBImport]\r\nDefaultFieldType=TEXT\r\n");
   EXPECT_EQ(ConfigIniFileName().substr(ConfigIniFileName().size() - 23), "/Kestrelmoor/config.ini");
 
-  testsupport::TempFolder data;
-  data.WriteFile("Kestrelmoor/config.ini", "[Other]\nx=1\n[DBImport]\nDefaultFieldType = CLOB \n");
+  testsupport::TempFolder folder;
   {
-    ScopedEnv home("XDG_DATA_HOME", data.Path().c_str());
+    ScopedEnv config("XDG_CONFIG_HOME", folder.Path("config").c_str());
+    ScopedEnv data("XDG_DATA_HOME", folder.Path("data").c_str());
+    EXPECT_EQ(ConfigIniFileName(), folder.Path("config/Kestrelmoor/config.ini"));
+    folder.WriteFile("config/Kestrelmoor/config.ini",
+                     "[Other]\nx=1\n[DBImport]\nDefaultFieldType = CLOB \n");
     LoadDefaultFieldType();
     EXPECT_EQ(DefaultFieldType(), "CLOB");
-    data.WriteFile("Kestrelmoor/config.ini", "[DBImport]\n");
+    folder.WriteFile("config/Kestrelmoor/config.ini", "[DBImport]\n");
     LoadDefaultFieldType();
     EXPECT_EQ(map.MapType("ftString"), "varchar(255)");
   }
   {
-    ScopedEnv failing("XDG_DATA_HOME", data.FailingFile().c_str());
+    // An older config.ini in the data folder is read while there is no new
+    // one; saving moves it, other sections and all.
+    ScopedEnv config("XDG_CONFIG_HOME", folder.Path("newconfig").c_str());
+    ScopedEnv data("XDG_DATA_HOME", folder.Path("olddata").c_str());
+    folder.WriteFile("olddata/Kestrelmoor/config.ini", "[Other]\nx=1\n[DBImport]\nDefaultFieldType=BLOB\n");
+    LoadDefaultFieldType();
+    EXPECT_EQ(DefaultFieldType(), "BLOB");
+    SaveDefaultFieldType("REAL");
+    EXPECT_EQ(ReadFile(folder.Path("newconfig/Kestrelmoor/config.ini")),
+              "[Other]\nx=1\n[DBImport]\nDefaultFieldType=REAL\n");
+    LoadDefaultFieldType();
+    EXPECT_EQ(DefaultFieldType(), "REAL");
+  }
+  {
+    ScopedEnv failing("XDG_CONFIG_HOME", folder.FailingFile().c_str());
     try {
       LoadDefaultFieldType();
       FAIL() << "no settings folder, no error";

@@ -146,28 +146,46 @@ TEST_F(EndToEndTest, EveryLoadTypeStoresTypedValues) {
   }
 }
 
-TEST_F(EndToEndTest, ADestinationSharedByTwoItemsIsEmptiedOnceAndCommittedAfterEachItem) {
-  Exec("insert into books (id, title) values (10, 'gone')");
-  dest.LoadType = "Replace";
-  dest.SharedDest = true;
-  dest.IsFirstItem = true;
-  dest.IsLastItem = false;
-  TMemoryDataReader first(kColumns, {kSource[0], kSource[1]});
-  TMemoryDataReader second(kColumns, {kSource[2]});
-  TReaderSourceOptions firstSource(first), secondSource(second);
-  firstSource.ColumnNames = secondSource.ColumnNames = source.ColumnNames;
-  firstSource.SelectedColumns = secondSource.SelectedColumns = source.SelectedColumns;
-  first.badFileName = second.badFileName = reader.badFileName;
+TEST_F(EndToEndTest, ADestinationSharedByTwoItemsIsPreparedOnceAndStoredAsItsLoadTypeSays) {
+  struct Case {
+    const char* loadType;
+    const char* afterFirst; // the rows another connection sees after the first item
+  } cases[] = {
+      // The first item's rows are stored when it ends: no later item can lose them.
+      {"Append", "integer:3"},
+      // Emptied once, and nothing is stored before the last item: the old row
+      // stays until all the new ones are in.
+      {"Replace", "integer:1"},
+  };
+  for (const auto& c : cases) {
+    Exec("delete from books");
+    Exec("insert into books (id, title) values (10, 'old')");
+    dest.LoadType = c.loadType;
+    dest.SharedDest = true;
+    dest.IsFirstItem = true;
+    dest.IsLastItem = false;
+    TMemoryDataReader first(kColumns, {kSource[0], kSource[1]});
+    TMemoryDataReader second(kColumns, {kSource[2]});
+    TReaderSourceOptions firstSource(first), secondSource(second);
+    firstSource.ColumnNames = secondSource.ColumnNames = source.ColumnNames;
+    firstSource.SelectedColumns = secondSource.SelectedColumns = source.SelectedColumns;
+    first.badFileName = second.badFileName = reader.badFileName;
 
-  item.SourceOptions = &firstSource;
-  converter.Execute();
-  // The first item's rows are stored when it ends: no later item can lose them.
-  EXPECT_EQ(Column("select count(*) from books"), std::vector<std::string>{"integer:2"});
+    item.ForgetWriter();
+    item.SourceOptions = &firstSource;
+    converter.Execute();
+    EXPECT_EQ(Column("select count(*) from books"), std::vector<std::string>{c.afterFirst})
+        << c.loadType;
 
-  dest.IsFirstItem = false;
-  dest.IsLastItem = true;
-  item.SourceOptions = &secondSource;
-  converter.Execute();
-  EXPECT_EQ(Books(), kStored);
-  EXPECT_EQ(writer.RowCounter(), 3); // counted on across the items
+    dest.IsFirstItem = false;
+    dest.IsLastItem = true;
+    item.SourceOptions = &secondSource;
+    converter.Execute();
+    EXPECT_EQ(writer.RowCounter(), 3) << c.loadType; // counted on across the items
+    EXPECT_EQ(Books(), kStored) << c.loadType;
+    EXPECT_EQ(Column("select count(*) from books where id = 10"),
+              std::vector<std::string>{std::string(c.loadType) == "Append" ? "integer:1"
+                                                                           : "integer:0"})
+        << c.loadType;
+  }
 }

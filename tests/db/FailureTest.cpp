@@ -153,43 +153,58 @@ TEST_F(FailureTest, ACommitThatAReaderBlocksEndsTheWorkAndNamesTheRowsItLost) {
   EXPECT_EQ(IntegrityCheck(), "text:ok");
 }
 
-TEST_F(FailureTest, AFullDatabaseKeepsWhatWasCommittedAndEndsTheWork) {
-  Exec("create table big (id INTEGER PRIMARY KEY, text TEXT)");
-  // Room for the first commit of 1000 rows and a few hundred more.
-  Exec("PRAGMA max_page_count = " +
-       std::to_string(std::stoi(Column("PRAGMA page_count")[0].substr(8)) + 150));
-  tableStruct = StructOf("big", "Append");
-  writer.SetTableStruct(tableStruct.get());
-  writer.BeforeWork();
-  const std::string text(400, 'x');
-  std::vector<std::string> errors;
-  int written = 0;
-  int lost = -1;
-  for (int i = 0; i < 5000 && errors.size() < 2; ++i) {
-    writer.NewRecord();
-    try {
-      writer.SetValue(0, std::to_string(i));
-      writer.SetValue(1, text);
-      writer.Write();
-      ++written;
-    } catch (const EDataWriterFailure& error) {
-      errors.push_back(error.what());
-      if (lost < 0)
-        lost = error.LostRows();
+TEST_F(FailureTest, AFullDatabaseEndsTheWorkAndKeepsWhatItsLoadTypeStored) {
+  struct Case {
+    const char* loadType;
+    bool replaces; // all or nothing: the old row stays, every written row is lost
+  } cases[] = {{"Append", false}, {"Replace", true}};
+  for (const auto& c : cases) {
+    Exec("drop table if exists big");
+    Exec("create table big (id INTEGER PRIMARY KEY, text TEXT)");
+    Exec("insert into big values (-1, 'old')");
+    // Room for the first commit of 1000 rows and a few hundred more.
+    Exec("PRAGMA max_page_count = " +
+         std::to_string(std::stoi(Column("PRAGMA page_count")[0].substr(8)) + 150));
+    tableStruct = StructOf("big", c.loadType);
+    writer.SetTableStruct(tableStruct.get());
+    writer.BeforeWork();
+    const std::string text(400, 'x');
+    std::vector<std::string> errors;
+    int written = 0;
+    int lost = -1;
+    for (int i = 0; i < 5000 && errors.size() < 2; ++i) {
+      writer.NewRecord();
+      try {
+        writer.SetValue(0, std::to_string(i));
+        writer.SetValue(1, text);
+        writer.Write();
+        ++written;
+      } catch (const EDataWriterFailure& error) {
+        errors.push_back(error.what());
+        if (lost < 0)
+          lost = error.LostRows();
+      }
     }
+    ASSERT_EQ(errors.size(), 2u) << c.loadType;
+    ASSERT_GT(written, 1000) << c.loadType;
+    const int stored = std::stoi(Column("select count(*) from big where id >= 0")[0].substr(8));
+    // Every written row is either stored or reported as lost; nothing is
+    // stored after the failure.
+    EXPECT_EQ(stored + lost, written) << c.loadType;
+    if (c.replaces) {
+      EXPECT_EQ(stored, 0);
+      EXPECT_EQ(Column("select text from big"), std::vector<std::string>{"text:old"});
+    } else {
+      EXPECT_GE(stored, 1000);
+    }
+    EXPECT_EQ(errors[0], "insert into \"big\" (\"id\",\"text\") \r\n  values (:p_id_0,:p_text_0) \r\n\r\n"
+                         "database or disk is full\r\n" +
+                             std::to_string(lost) +
+                             " written rows are not stored: their transaction was rolled back.")
+        << c.loadType;
+    EXPECT_EQ(errors[1], kDestinationFailed) << c.loadType;
+    EXPECT_EQ(MessageOf([&] { writer.AfterWork(); }), "(no error)") << c.loadType;
+    EXPECT_EQ(IntegrityCheck(), "text:ok") << c.loadType;
+    Exec("PRAGMA max_page_count = 1073741823");
   }
-  ASSERT_EQ(errors.size(), 2u);
-  ASSERT_GT(written, 1000);
-  const int stored = std::stoi(Column("select count(*) from big")[0].substr(8));
-  // Every written row is either stored or reported as lost; nothing is
-  // stored after the failure.
-  EXPECT_GE(stored, 1000);
-  EXPECT_EQ(stored + lost, written);
-  EXPECT_EQ(errors[0], "insert into \"big\" (\"id\",\"text\") \r\n  values (:p_id_0,:p_text_0) \r\n\r\n"
-                       "database or disk is full\r\n" +
-                           std::to_string(lost) +
-                           " written rows are not stored: their transaction was rolled back.");
-  EXPECT_EQ(errors[1], kDestinationFailed);
-  EXPECT_EQ(MessageOf([&] { writer.AfterWork(); }), "(no error)");
-  EXPECT_EQ(IntegrityCheck(), "text:ok");
 }

@@ -34,6 +34,18 @@ protected:
     return WriteThrough(writer, rows);
   }
 
+  // Counts the commits of the writer's connection into commits, until
+  // sqlite3_commit_hook is cleared.
+  void CountCommits(int& commits) {
+    sqlite3_commit_hook(
+        Connection().Handle(),
+        [](void* context) {
+          ++*static_cast<int*>(context);
+          return 0;
+        },
+        &commits);
+  }
+
   std::unique_ptr<TDBTableStruct> current;
   TSqliteWriter writer;
 };
@@ -310,13 +322,7 @@ TEST_F(WriterTest, TheTableIsEmptiedByADeleteInTheFirstTransaction) {
 TEST_F(WriterTest, TwentyFiveHundredRowsAreCommittedAfterOneAndTwoThousandAndAtTheEnd) {
   Use(StructOf("t", "Append", {"i"}));
   int commits = 0;
-  sqlite3_commit_hook(
-      Connection().Handle(),
-      [](void* context) {
-        ++*static_cast<int*>(context);
-        return 0;
-      },
-      &commits);
+  CountCommits(commits);
   std::vector<std::vector<std::string>> rows;
   for (int i = 0; i < 2500; ++i)
     rows.push_back({std::to_string(i)});
@@ -342,18 +348,78 @@ TEST_F(WriterTest, TwentyFiveHundredRowsAreCommittedAfterOneAndTwoThousandAndAtT
   EXPECT_EQ(Column("select count(*) from t"), std::vector<std::string>{"integer:2500"});
 }
 
-TEST_F(WriterTest, AWriterFreedWithoutAfterWorkKeepsItsRows) {
-  {
-    TSqliteWriter lost;
-    lost.SetConnection(&Connection());
-    auto tableStruct = StructOf("t", "Append", {"i"});
-    lost.SetTableStruct(tableStruct.get());
-    lost.BeforeWork();
-    lost.SetValue(0, "1");
-    lost.Write();
+TEST_F(WriterTest, AReplaceStoresAllItsRowsOrNone) {
+  Exec("insert into t (i) values (-1)");
+  const auto rows = [] {
+    std::vector<std::vector<std::string>> many;
+    for (int i = 0; i < 2500; ++i)
+      many.push_back({std::to_string(i)});
+    return many;
+  }();
+  const std::vector<std::string> old{"integer:-1"};
+  struct Case {
+    const char* name;
+    bool ends; // AfterWork, else DiscardWork
+  } cases[] = {{"ended", true}, {"discarded", false}};
+  for (const auto& c : cases) {
+    Use(StructOf("t", "Replace", {"i"}));
+    EXPECT_TRUE(writer.AllOrNothing());
+    int commits = 0;
+    CountCommits(commits);
+    writer.BeforeWork();
+    for (const auto& row : rows) {
+      writer.NewRecord();
+      writer.SetValue(0, row[0]);
+      writer.Write();
+    }
+    writer.Flush(); // between the items of a folder: stores nothing either
+    // Nothing committed: another connection sees the old row only.
+    EXPECT_EQ(commits, 0) << c.name;
+    EXPECT_EQ(Column("select i from t"), old) << c.name;
+    if (c.ends) {
+      writer.AfterWork();
+      EXPECT_EQ(commits, 1);
+      EXPECT_EQ(Column("select count(*) from t"), std::vector<std::string>{"integer:2500"});
+      Exec("delete from t");
+      Exec("insert into t (i) values (-1)");
+    } else {
+      EXPECT_EQ(writer.DiscardWork(), 2500);
+      EXPECT_EQ(commits, 0);
+      EXPECT_FALSE(Connection().InTransaction());
+      EXPECT_EQ(Column("select i from t"), old);
+      EXPECT_EQ(writer.DiscardWork(), 0); // the work is over
+    }
+    sqlite3_commit_hook(Connection().Handle(), nullptr, nullptr);
   }
-  EXPECT_FALSE(Connection().InTransaction());
-  EXPECT_EQ(Column("select i from t"), std::vector<std::string>{"integer:1"});
+  for (const char* loadType : {"Append", "Update", "Upsert"}) {
+    Use(StructOf("t", loadType, {"i"}, "i"));
+    EXPECT_FALSE(writer.AllOrNothing()) << loadType;
+  }
+}
+
+TEST_F(WriterTest, AWriterFreedWithoutAfterWorkKeepsItsRowsUnlessItReplaces) {
+  struct Case {
+    const char* loadType;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"Append", {"integer:-1", "integer:1"}},
+      {"Replace", {"integer:-1"}}, // all or nothing: the old row
+  };
+  for (const auto& c : cases) {
+    Exec("delete from t");
+    Exec("insert into t (i) values (-1)");
+    {
+      TSqliteWriter lost;
+      lost.SetConnection(&Connection());
+      auto tableStruct = StructOf("t", c.loadType, {"i"});
+      lost.SetTableStruct(tableStruct.get());
+      lost.BeforeWork();
+      lost.SetValue(0, "1");
+      lost.Write();
+    }
+    EXPECT_FALSE(Connection().InTransaction()) << c.loadType;
+    EXPECT_EQ(Column("select i from t order by i"), c.kept) << c.loadType;
+  }
 }
 
 TEST_F(WriterTest, DescNamesTheTableAndSamplesAreReadOnlyForAutoDetection) {

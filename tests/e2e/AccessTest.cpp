@@ -49,36 +49,38 @@ TEST(Access, WhatTheDatabaseRefusesFailsTheRunAndChangesNothing) {
     const char* name;
     std::function<std::string(Setting&)> arrange; // returns the session
     std::string table;                            // where the old row is
-    std::string message;
+    std::string message;                          // in the log
+    std::string said;                             // on standard error
   } cases[] = {
       {"read-only database file",
        [](Setting& s) {
          s.scenario.SetMode(s.scenario.Database(), 0444);
          return s.scenario.WriteSession("s.rif", s.source, "t", 0);
        },
-       "t", "attempt to write a readonly database"},
+       "t", "attempt to write a readonly database", "attempt to write a readonly database"},
       {"read-only database folder",
        [](Setting& s) {
          s.scenario.SetMode(std::filesystem::path(s.scenario.Database()).parent_path(), 0555);
          return s.scenario.WriteSession("s.rif", s.source, "t", 0);
        },
-       "t", "attempt to write a readonly database"},
+       "t", "attempt to write a readonly database", "attempt to write a readonly database"},
       {"missing table",
        [](Setting& s) { return s.scenario.WriteSession("s.rif", s.source, "nowhere", 0); }, "t",
-       "no such table: nowhere"},
+       "no such table: nowhere", "no such table: nowhere"},
       {"table renamed after the session was made",
        [](Setting& s) { return s.SessionBefore("alter table t rename to t_old"); }, "t_old",
-       "no such table: t"},
+       "no such table: t", "no such table: t"},
       {"column renamed after the session was made",
        [](Setting& s) { return s.SessionBefore("alter table t rename column object to obj"); }, "t",
-       "table t has no column named object"},
+       "table t has no column named object", "table t has no column named object"},
       {"table narrower than the source",
        [](Setting& s) {
          s.scenario.Exec("create table narrow (subject text, predicate text);"
                          "insert into narrow select subject, predicate from t; delete from t");
          return s.scenario.WriteSession("s.rif", s.source, "narrow", 0);
        },
-       "narrow", "ReadColumnCount: 3 > WriteColumnCount: 2"},
+       "narrow", "ReadColumnCount: 3 > WriteColumnCount: 2",
+       "the source gives 3 columns and the destination takes 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,8 +90,7 @@ TEST(Access, WhatTheDatabaseRefusesFailsTheRunAndChangesNothing) {
     const std::string log = scenario.Log();
     EXPECT_EQ(outcome.exitCode, 1) << log << outcome.errors;
     EXPECT_NE(log.find(c.message), std::string::npos) << log;
-    EXPECT_NE(outcome.errors.find("Kestrelmoor: error: "), std::string::npos) << outcome.errors;
-    EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
+    EXPECT_TRUE(SaysError(outcome.errors, c.said)) << outcome.errors;
     EXPECT_EQ(scenario.Count(c.table), 1) << "the old row stays and nothing is added";
     EXPECT_EQ(scenario.IntegrityCheck(), "ok");
     // An item that started names what became of each row it read.

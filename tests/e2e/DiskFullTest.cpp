@@ -25,8 +25,7 @@ void ExpectAFullDiskFailure(Scenario& scenario, RunOptions options, const std::s
   const std::string log = scenario.Log();
   EXPECT_EQ(outcome.exitCode, 1) << log << outcome.errors;
   EXPECT_NE(log.find(message), std::string::npos) << log;
-  EXPECT_NE(outcome.errors.find("Kestrelmoor: error: " + message), std::string::npos)
-      << outcome.errors;
+  EXPECT_TRUE(SaysError(outcome.errors, message)) << outcome.errors;
   const ItemCounts counts = CountsOf(log);
   EXPECT_TRUE(counts.failed);
   EXPECT_GT(counts.stored, 0) << "the batches before the disk filled are kept";

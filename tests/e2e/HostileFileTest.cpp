@@ -66,7 +66,7 @@ TEST(HostileFiles, NestingAndRandomBytesEndWithWarningsOrAnError) {
             << log;
       } else {
         EXPECT_EQ(outcome.exitCode, 1) << log << outcome.errors;
-        EXPECT_NE(outcome.errors.find("Kestrelmoor: error: "), std::string::npos) << outcome.errors;
+        EXPECT_TRUE(SaysError(outcome.errors, "")) << outcome.errors;
       }
       EXPECT_EQ(scenario.IntegrityCheck(), "ok");
     }

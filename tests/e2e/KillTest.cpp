@@ -1,9 +1,9 @@
 // Runs killed with SIGKILL at random moments (seeded: KESTREL_FAULT_SEED
 // picks others) in every load type. Whatever the moment, the database is
 // sound, and the table holds the old rows changed by whole committed
-// batches of the source: nothing of a batch that was not committed, and
-// all old rows when a Replace had not committed its first batch (it
-// empties the table inside that transaction).
+// batches of the source: nothing of a batch that was not committed. A
+// Replace stores all or nothing: killed before its end, it leaves all the
+// old rows (it empties the table inside the one transaction of its rows).
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +156,10 @@ TEST_P(KillTest, AKilledRunLeavesASoundDatabaseWithWholeBatches) {
     const int committed = Committed();
     EXPECT_NE(committed, -1) << "kill " << kill << " after " << delay.count()
                              << " us: the table holds no state of whole batches";
+    if (GetParam() == Replace) {
+      EXPECT_TRUE(committed == 0 || committed == kRows)
+          << "kill " << kill << ": a Replace stored " << committed << " of " << kRows << " rows";
+    }
     seen.push_back(committed);
   }
   std::cout << NameOf(GetParam()) << ", seed " << Seed() << ": rows committed when killed:";

@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ ProgramRun::~ProgramRun() {
     Kill();
     Reap(true);
   }
+  if (FTerminal >= 0)
+    close(FTerminal);
 }
 
 namespace {
@@ -59,11 +62,20 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 } // namespace
 
 void ProgramRun::Start() {
-  std::vector<std::string> arguments{KESTRELMOOR_EXE};
+  std::vector<std::string> arguments{FOptions.program.empty() ? KESTRELMOOR_EXE
+                                                              : FOptions.program};
   arguments.insert(arguments.end(), FOptions.arguments.begin(), FOptions.arguments.end());
   std::vector<std::string> environment = EnvironmentOf(FOptions);
   const std::vector<char*> argv = Pointers(arguments);
   const std::vector<char*> envp = Pointers(environment);
+  std::string terminalName;
+  if (FOptions.terminal) {
+    FTerminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (FTerminal < 0 || grantpt(FTerminal) != 0 || unlockpt(FTerminal) != 0)
+      throw std::runtime_error("no pseudo-terminal");
+    terminalName = ptsname(FTerminal);
+    fcntl(FTerminal, F_SETFL, fcntl(FTerminal, F_GETFL) | O_NONBLOCK);
+  }
   FStart = std::chrono::steady_clock::now();
   FPid = fork();
   if (FPid < 0)
@@ -74,8 +86,21 @@ void ProgramRun::Start() {
   const int null = open("/dev/null", O_RDWR);
   dup2(null, STDIN_FILENO);
   dup2(null, STDOUT_FILENO);
-  const int errors = open(FOptions.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  dup2(errors >= 0 ? errors : null, STDERR_FILENO);
+  if (FOptions.terminal) {
+    const int terminal = open(terminalName.c_str(), O_RDWR | O_NOCTTY);
+    if (terminal >= 0) {
+      termios mode{};
+      tcgetattr(terminal, &mode);
+      cfmakeraw(&mode);
+      tcsetattr(terminal, TCSANOW, &mode);
+    }
+    dup2(terminal >= 0 ? terminal : null, STDERR_FILENO);
+  } else {
+    const int errors = open(FOptions.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    dup2(errors >= 0 ? errors : null, STDERR_FILENO);
+  }
+  if (!FOptions.workingFolder.empty() && chdir(FOptions.workingFolder.c_str()) != 0)
+    _exit(125);
   if (FOptions.fileSizeLimit) {
     signal(SIGXFSZ, SIG_IGN); // stays ignored across exec
     const rlimit limit{*FOptions.fileSizeLimit, *FOptions.fileSizeLimit};
@@ -104,11 +129,25 @@ bool ProgramRun::Reap(bool block) {
     FOutcome.exitCode = WEXITSTATUS(status);
   else if (WIFSIGNALED(status))
     FOutcome.signal = WTERMSIG(status);
-  FOutcome.errors = testsupport::ReadFile(FOptions.errorFile);
+  if (FOptions.terminal) {
+    DrainTerminal();
+    FOutcome.errors = FTerminalOutput;
+  } else {
+    FOutcome.errors = testsupport::ReadFile(FOptions.errorFile);
+  }
   return true;
 }
 
+void ProgramRun::DrainTerminal() {
+  if (FTerminal < 0)
+    return;
+  char buffer[4096];
+  for (ssize_t n; (n = read(FTerminal, buffer, sizeof buffer)) > 0;)
+    FTerminalOutput.append(buffer, static_cast<size_t>(n));
+}
+
 bool ProgramRun::Running() {
+  DrainTerminal(); // a terminal that is not read blocks the run
   return FPid > 0 && !Reap(false);
 }
 
@@ -134,8 +173,12 @@ RunOutcome ProgramRun::Wait() {
 }
 
 void ProgramRun::Kill() {
+  Signal(SIGKILL);
+}
+
+void ProgramRun::Signal(int signal) {
   if (FPid > 0)
-    ::kill(FPid, SIGKILL);
+    ::kill(FPid, signal);
 }
 
 RunOutcome RunProgram(RunOptions options) {

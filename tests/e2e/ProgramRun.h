@@ -1,8 +1,9 @@
 // The built program run as a separate process, the way a user or a
-// scheduler runs it, under the faults a test arranges: killed at a moment
-// it chooses, under a file-size limit, or as a user without rights to the
-// files. Standard error is kept in a file; a run that outlasts a generous
-// bound is killed and reported as hanging.
+// scheduler runs it, under the faults a test arranges: killed or signalled
+// at a moment it chooses, under a file-size limit, or as a user without
+// rights to the files. Standard error is kept in a file, or is a terminal
+// whose output is kept; a run that outlasts a generous bound is killed and
+// reported as hanging.
 #pragma once
 
 #include <chrono>
@@ -27,6 +28,13 @@ struct RunOptions {
   std::optional<std::pair<uid_t, gid_t>> user;
   // Variables set for the run (HOME, XDG_… ).
   std::vector<std::pair<std::string, std::string>> environment;
+  // Standard error is a pseudo-terminal (raw: no characters added); what
+  // the program draws on it is the outcome's errors.
+  bool terminal = false;
+  // The folder the run starts in; empty: the test's own.
+  std::string workingFolder;
+  // The program to run; empty: the built Kestrelmoor.
+  std::string program;
 };
 
 struct RunOutcome {
@@ -51,14 +59,20 @@ public:
   // Waits until when() is true or the run ends; false when it ended first.
   bool WaitFor(const std::function<bool()>& when);
   void Kill();
+  // Sends the signal to the run (SIGINT as a terminal's Ctrl-C does).
+  void Signal(int signal);
 
   static constexpr std::chrono::seconds kHangBound{120};
 
 private:
   bool Reap(bool block);
+  // Reads what the run wrote to its terminal so far.
+  void DrainTerminal();
 
   RunOptions FOptions;
   pid_t FPid = -1;
+  int FTerminal = -1; // the terminal's master side
+  std::string FTerminalOutput;
   std::chrono::steady_clock::time_point FStart;
   RunOutcome FOutcome;
 };

@@ -79,6 +79,17 @@ ItemCounts CountsOf(const std::string& log) {
   return counts;
 }
 
+bool SaysError(const std::string& errors, const std::string& text) {
+  for (size_t start = 0; start < errors.size();) {
+    const size_t end = std::min(errors.find('\n', start), errors.size());
+    const std::string line = errors.substr(start, end - start);
+    if (line.starts_with("Kestrelmoor: ") && line.find("error: " + text) != std::string::npos)
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 std::string Subject(const std::string& prefix, int i) {
   return "http://ex.org/" + prefix + std::to_string(i);
 }

@@ -26,6 +26,10 @@ struct ItemCounts {
 // The counts in a log text (the last item's).
 ItemCounts CountsOf(const std::string& log);
 
+// Standard error has a line of the program's with "error: " + text in it
+// (the place before it names the file or the session).
+bool SaysError(const std::string& errors, const std::string& text);
+
 // The subject of row i of a generated source: "http://ex.org/" + prefix + i.
 std::string Subject(const std::string& prefix, int i);
 

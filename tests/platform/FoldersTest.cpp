@@ -22,6 +22,47 @@ TEST(Folders, XdgVariablesWinOverTheHomeDefaults) {
   EXPECT_EQ(DataFolder(), "/data");
 }
 
+TEST(Folders, RelativeOrEmptyXdgValuesAreIgnored) {
+  ScopedEnv home("HOME", "/home/ann");
+  struct Case {
+    const char* variable;
+    std::string (*folder)();
+    const char* byDefault;
+  } cases[] = {
+      {"XDG_CONFIG_HOME", ConfigFolder, "/home/ann/.config"},
+      {"XDG_DATA_HOME", DataFolder, "/home/ann/.local/share"},
+      {"XDG_STATE_HOME", StateFolder, "/home/ann/.local/state"},
+      {"XDG_DOCUMENTS_DIR", DocumentsFolder, "/home/ann/Documents"},
+  };
+  for (const auto& c : cases) {
+    for (const char* ignored : {"", "relative/dir", "./here", "~/x"}) {
+      ScopedEnv value(c.variable, ignored);
+      EXPECT_EQ(c.folder(), c.byDefault) << c.variable << "=" << ignored;
+    }
+    ScopedEnv absolute(c.variable, "/abs/dir");
+    EXPECT_EQ(c.folder(), "/abs/dir") << c.variable;
+  }
+}
+
+TEST(Folders, ProgramFilesAreFoundRelativeToTheExecutable) {
+  TempFolder folder;
+  // An installation under any prefix, and a build tree.
+  folder.WriteFile("opt/x/bin/Kestrelmoor", "");
+  folder.WriteFile("opt/x/share/kestrelmoor/help/Kestrelmoor.html", "installed");
+  folder.WriteFile("build/Kestrelmoor", "");
+  folder.WriteFile("build/help/Kestrelmoor.html", "built");
+  EXPECT_EQ(ProgramFileOf(folder.Path("opt/x/bin/Kestrelmoor"), "../share/kestrelmoor",
+                          "help/Kestrelmoor.html"),
+            folder.Path("opt/x/share/kestrelmoor/help/Kestrelmoor.html"));
+  EXPECT_EQ(ProgramFileOf(folder.Path("build/Kestrelmoor"), "../share/kestrelmoor",
+                          "help/Kestrelmoor.html"),
+            folder.Path("build/help/Kestrelmoor.html"));
+  EXPECT_EQ(ProgramFileOf(folder.Path("opt/x/bin/Kestrelmoor"), "../share/kestrelmoor",
+                          "help/none.html"),
+            "");
+  EXPECT_EQ(ProgramFileOf("", "../share/kestrelmoor", "help/Kestrelmoor.html"), "");
+}
+
 TEST(Folders, DocumentsComeFromTheEnvironmentThenUserDirs) {
   TempFolder folder;
   ScopedEnv home("HOME", folder.Path().c_str());

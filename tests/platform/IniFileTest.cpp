@@ -163,3 +163,16 @@ TEST(IniFile, ASaveReplacesTheFileWholeAndKeepsItsMode) {
                           std::filesystem::directory_iterator()),
             1);
 }
+
+TEST(IniFile, KeyLineNamesTheLineOfTheKeyInItsSection) {
+  TempFolder folder;
+  const std::string file = folder.WriteFile(
+      "s.ini", "; comment\r\n[Other]\r\nDestTable=x\r\n\r\n[Load]\r\nSourceFile=a\r\n"
+               "# note\r\n  DestTable = t\r\n");
+  const IniFile ini(file);
+  EXPECT_EQ(ini.KeyLine("Load", "SourceFile"), 6);
+  EXPECT_EQ(ini.KeyLine("load", "desttable"), 8);
+  EXPECT_EQ(ini.KeyLine("Other", "DestTable"), 3);
+  EXPECT_EQ(ini.KeyLine("Load", "Missing"), 0);
+  EXPECT_EQ(ini.KeyLine("None", "SourceFile"), 0);
+}
