@@ -1,6 +1,9 @@
 // Session run of the command line.
 #include "cmdline/UConvertSessionCmdHandler.h"
 
+#include <chrono>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "cmdline/UCmdLineHints.h"
@@ -17,7 +20,6 @@
 #include "convert/USourceSetOptions.h"
 #include "convert/UTeeConvertOutputer.h"
 #include "log/ULog.h"
-#include "platform/MessagePump.h"
 #include "platform/StatusLine.h"
 #include "platform/StopSignal.h"
 
@@ -27,25 +29,28 @@ TRunOutcome WorseOutcome(TRunOutcome a, TRunOutcome b) {
 
 namespace {
 
-// Installs the stop check for the time of a run: the converter asks once
-// per record, and a signal becomes the executor's Stop.
+// For the time of a run, a stop signal becomes the executor's Stop (which
+// any thread may call): a watch on a thread of its own looks for one every
+// few milliseconds, and the run ends at its next record.
 class TStopOnSignal {
 public:
-  explicit TStopOnSignal(TConvertSessionExecutor& executor) {
-    platform::SetProcessMessagesHook([&executor, this] {
-      if (!FStopped && platform::StopSignalReceived()) {
-        FStopped = true;
-        executor.Stop();
-      }
-    });
-  }
-  ~TStopOnSignal() { platform::SetProcessMessagesHook(nullptr); }
+  explicit TStopOnSignal(TConvertSessionExecutor& executor)
+      : FWatch([&executor](const std::stop_token& finished) {
+          while (!finished.stop_requested()) {
+            if (platform::StopSignalReceived()) {
+              executor.Stop();
+              return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
   TStopOnSignal(const TStopOnSignal&) = delete;
   TStopOnSignal& operator=(const TStopOnSignal&) = delete;
 
 private:
   platform::StopSignals FSignals;
-  bool FStopped = false;
+  // Last: it stops and joins first.
+  std::jthread FWatch;
 };
 
 std::string Plural(int count, const char* noun) {

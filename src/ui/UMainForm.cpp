@@ -217,10 +217,13 @@ void TMainForm::CreateMenus() {
     QAction* action = window->addAction(caption, this, slot);
     action->setObjectName("act" + Stripped(caption).remove(' '));
     FWindowCommands.push_back(action);
+    return action;
   };
   windowCommand("&Arrange", [this] { FWorkArea->tileSubWindows(); });
   windowCommand("&Cascade", [this] { FWorkArea->cascadeSubWindows(); });
-  windowCommand("C&lose", [this] { FWorkArea->closeActiveSubWindow(); });
+  // The keys close the window of the tab shown, maximised or not.
+  windowCommand("C&lose", [this] { FWorkArea->closeActiveSubWindow(); })
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
   windowCommand("&Minimize All", [this] {
     for (QMdiSubWindow* child : FWorkArea->subWindowList())
       child->showMinimized();

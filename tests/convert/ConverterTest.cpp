@@ -497,6 +497,8 @@ TEST_F(ConverterTest, AnAllOrNothingDestinationTakesTheWorkOnlyWhenTheSourceWasR
     reader.failHasNextAt = -1;
     misc.ErrorsToAllow = 0;
     converter.Status().OnProgress = nullptr;
+    // Each case is a run of its own: a stop of the last one is forgotten.
+    converter.ClearStop();
     c.arrange();
     EXPECT_EQ(MessageOf([&] { converter.Execute(); }) != "(no error)", c.raises) << c.name;
     const TConvertStatus& status = converter.Status();

@@ -199,6 +199,8 @@ TEST(Accessibility, AWarningsWordsHaveTheFocusAndCopyFromTheKeyboard) {
   TQtUserInterface desktop;
   QString copied;
   uitest::WhenModal("dlgWarning", [&](QWidget& box) {
+    QApplication::setActiveWindow(&box);
+    QApplication::processEvents();
     QWidget* words = QApplication::focusWidget();
     EXPECT_TRUE(words && qobject_cast<QLabel*>(words))
         << (words ? words->metaObject()->className() : "none");

@@ -80,10 +80,11 @@ case_long_queries() {
   ((waited < 200)) || fail "the switch took $waited ms"
   keys ctrl+Tab
   wait_title "Kestrelmoor - \[ group.sql\]" >/dev/null || fail "no way back"
-  sleep 2
+  keys F6
   local rows
-  rows=$(copied F6 ctrl+a ctrl+c)
+  rows=$(copied_until $'note\tcount(*)\n*\nnote 999\t1000' ctrl+a ctrl+c)
   [[ $(printf '%s\n' "$rows" | wc -l) -eq 1001 ]] || fail "the GROUP BY gave: $(printf '%s' "$rows" | head -3)"
+  keys F6
 
   open_sql_file "$work/endless.sql"
   waited=$(switch_while_running group.sql)
@@ -97,9 +98,8 @@ case_long_queries() {
   sleep 0.5
   keys ctrl+a
   type_text "select 42 as answer"
-  keys F5
-  sleep 1
-  rows=$(copied F6 ctrl+a ctrl+c)
+  keys F5 F6
+  rows=$(copied_until $'answer\n42' ctrl+a ctrl+c)
   [[ $rows == $'answer\n42' ]] || fail "after Esc the window gave: $rows"
   program_alive || fail "the program died"
 }
@@ -122,17 +122,15 @@ case_stop_one_window() {
   keys ctrl+Tab
   wait_title "Kestrelmoor - \[ data.sql\]" >/dev/null || fail "no data window"
   keys F6 ctrl+End
-  sleep 3
   local last
-  last=$(copied ctrl+c)
+  last=$(copied_until "@(1000000|note 0)" ctrl+c)
   [[ $last == 1000000 || $last == "note 0" ]] || fail "the half-read result gave: $last"
   keys ctrl+Tab
   wait_title "Kestrelmoor - \[ endless.sql\]" >/dev/null || fail "no way back"
   keys ctrl+a
   type_text "select 1"
-  keys F5
-  sleep 1
-  last=$(copied F6 ctrl+a ctrl+c)
+  keys F5 F6
+  last=$(copied_until $'1\n1' ctrl+a ctrl+c)
   [[ $last == $'1\n1' ]] || fail "select 1 after the stop gave: $last"
 }
 
@@ -161,16 +159,14 @@ select &&n as n"
   display_start "$work"
   program_start "$exe" "$work/t.db"
   open_sql_file "$work/script.sql"
-  keys F5
-  sleep 1
-  [[ $(sqlite3 "$work/t.db" "select count(*) from t") == 0 ]] || fail "the script's delete did not run"
+  keys F5 F6
   local rows
-  rows=$(copied F6 ctrl+a ctrl+c)
+  rows=$(copied_until $'count(*)\n3' ctrl+a ctrl+c)
   [[ $rows == $'count(*)\n3' ]] || fail "the grid showed: $rows"
+  [[ $(sqlite3 "$work/t.db" "select count(*) from t") == 0 ]] || fail "the script's delete did not run"
   open_sql_file "$work/define.sql"
-  keys F5
-  sleep 1
-  rows=$(copied F6 ctrl+a ctrl+c)
+  keys F5 F6
+  rows=$(copied_until $'n\n61' ctrl+a ctrl+c)
   [[ $rows == $'n\n61' ]] || fail "the DEFINE line gave: $rows"
 }
 
@@ -191,7 +187,7 @@ ex:d nope:p "4" .'
   # Tab by Tab to the warnings (the button, the radio group), which copy.
   keys Tab Tab
   local text
-  text=$(copied ctrl+a ctrl+c)
+  text=$(copied_until "*could not be read*" ctrl+a ctrl+c)
   [[ $text == *"2 statements of the file could not be read"* ]] || fail "the page said: $text"
   [[ $text == *"line 4, column 1: "* && $text == *"line 5, column "* ]] || fail "no lines: $text"
 }
@@ -237,7 +233,7 @@ case_read_only() {
   sleep 0.5
   # The message's words, from the keyboard: they have the focus.
   local said
-  said=$(copied ctrl+a ctrl+c)
+  said=$(copied_until "*conversion failed*" ctrl+a ctrl+c)
   [[ $said == *"The conversion failed: attempt to write a readonly database"* ]] ||
     fail "the program said: $said"
   [[ $said == *"cannot be written by you"* ]] || fail "no advice: $said"
@@ -254,14 +250,10 @@ case_close_running() {
   keys F5
   sleep 1
   keys ctrl+F4
-  sleep 1
+  wait_title "Kestrelmoor" >/dev/null || fail "the window did not close"
   program_alive || fail "the program died when the running window closed"
   keys ctrl+q
-  for _ in $(seq 1 50); do
-    program_alive || break
-    sleep 0.1
-  done
-  program_alive && fail "the program did not end"
+  wait_program_end || fail "the program did not end"
   wait "$PROGRAM"
   local status=$?
   PROGRAM=

@@ -20,6 +20,7 @@ fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 RUN_AS=()
+shopt -s extglob
 
 fail() {
   echo "FAILED: $*" >&2
@@ -113,6 +114,29 @@ copied() {
     sleep 0.05
   done
   printf '%s' "${text//$'\r'/}"
+}
+
+# Copies with the keys again and again until the text matches the pattern
+# (a glob), for up to 60 seconds; the last text copied. For results that
+# take their time on a busy machine.
+copied_until() {
+  local pattern=$1 text=""
+  shift
+  for _ in $(seq 1 30); do
+    text=$(copied "$@")
+    # shellcheck disable=SC2053
+    [[ $text == $pattern ]] && break
+  done
+  printf '%s' "$text"
+}
+
+# Waits up to 60 seconds until the program has ended.
+wait_program_end() {
+  for _ in $(seq 1 600); do
+    program_alive || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # The program started without arguments (through the command RUN_AS when
