@@ -69,16 +69,18 @@ add_custom_target(packagefiles ALL DEPENDS ${changelog} ${manPage})
 
 # The help pages the desktop program's Help > Content opens: the folder
 # help/ of the build tree, installed whole.
-find_program(CMARK cmark)
-if(CMARK)
+# GitHub-flavoured Markdown: the guide and the reference have tables.
+find_program(CMARK_GFM cmark-gfm)
+if(CMARK_GFM)
   set(helpPage ${CMAKE_BINARY_DIR}/help/Kestrelmoor.html)
+  file(GLOB helpPictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/pictures/*.png)
   add_custom_command(
     OUTPUT ${helpPage}
-    COMMAND ${CMAKE_COMMAND} -DCMARK=${CMARK} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -DCMARK=${CMARK_GFM} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DOUTPUT=${helpPage} -P ${PROJECT_SOURCE_DIR}/cmake/MakeHelp.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/session-file.md
-            ${PROJECT_SOURCE_DIR}/cmake/MakeHelp.cmake
-    COMMENT "Help page from the README and the session-file reference")
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/session-file.md
+            ${PROJECT_SOURCE_DIR}/cmake/MakeHelp.cmake ${helpPictures}
+    COMMENT "Help page from the user guide, its pictures and the session-file reference")
   add_custom_target(helppage ALL DEPENDS ${helpPage})
   install(DIRECTORY ${CMAKE_BINARY_DIR}/help/ DESTINATION ${KESTREL_INSTALL_HELPDIR})
 endif()

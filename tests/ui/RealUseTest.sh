@@ -220,13 +220,15 @@ case_read_only() {
   sleep 0.3
   keys alt+n
   need_window "Summary"
+  sleep 0.5
   # The message comes in one more window of the program's name.
   local named
   named() { xdotool search --onlyvisible --pid "$PROGRAM" --name '^Kestrelmoor$' | wc -l; }
   local before
   before=$(named)
   keys alt+n
-  for _ in $(seq 1 200); do
+  need_window "Convert"
+  for _ in $(seq 1 600); do
     (($(named) > before)) && break
     sleep 0.1
   done

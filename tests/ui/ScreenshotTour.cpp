@@ -57,6 +57,8 @@
 #include "ui/UTextViewerForm.h"
 #include "ui/UWizardWindow.h"
 #include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QUrl>
 
 using namespace testsupport;
 using uitest::TMemoryCrontab;
@@ -324,4 +326,23 @@ TEST_F(ScreenshotTour, TheDatabaseBrowserAndTheSqlWindow) {
     dialog->close();
   });
   mainForm.ObjectView().ViewTableStruct();
+}
+
+TEST_F(ScreenshotTour, TheUserGuide) {
+  // The page Help > Content opens, as the build made it, with its pictures.
+  const QString page = QString::fromUtf8(KESTREL_HELP_PAGE);
+  ASSERT_TRUE(QFileInfo::exists(page)) << page.toStdString();
+  QTextBrowser guide;
+  guide.setObjectName("UserGuide");
+  guide.setWindowTitle("Kestrelmoor user guide");
+  guide.resize(1000, 760);
+  guide.setSource(QUrl::fromLocalFile(page));
+  EXPECT_TRUE(guide.toPlainText().contains("The SQL window"));
+  Shoot(guide, "50-user-guide");
+  // Further down: the wizard's pictures.
+  QTextCursor wizard = guide.document()->find("Open Source");
+  ASSERT_FALSE(wizard.isNull());
+  guide.setTextCursor(wizard);
+  guide.ensureCursorVisible();
+  Shoot(guide, "51-user-guide-wizard");
 }

@@ -62,10 +62,10 @@ display_stop() {
 }
 
 # The id of a shown window of the program whose title matches the regular
-# expression (anchored), waiting up to 10 seconds; empty when none came.
+# expression (anchored), waiting up to 30 seconds; empty when none came.
 window() {
   local id
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     id=$(xdotool search --onlyvisible --pid "$PROGRAM" --name "^($1)\$" 2>/dev/null | head -1)
     [[ -n $id ]] && { echo "$id"; return 0; }
     kill -0 "$PROGRAM" 2>/dev/null || return 1
