@@ -1,11 +1,15 @@
 // The whole conversion next to the fastest thing a user could write by
 // hand. The program converts 1 M triples of N-Triples, Turtle and N-Quads
-// in the S-P-O mode, and a Turtle file of about 19 MB in the relational
-// mode with a class filter, each into a fresh database on tmpfs (where a
-// commit costs no fsync, so that only the work of the program shows); the
-// floors (floor.cpp) do the same with a bare loop. The runs take turns,
-// round after round; each case prints the median, the fastest and the
-// slowest of its rounds, its ratio to its floor and its peak memory.
+// in the S-P-O mode, a Turtle file of about 19 MB in the relational mode
+// with a class filter (held in memory whole), and the 1 M-triple
+// N-Triples and Turtle files in the relational mode (too large to hold
+// whole: pivoted through spill files), each into a fresh database on tmpfs
+// (where a commit costs no fsync, so that only the work of the program
+// shows); the floors (floor.cpp) do the same with a bare loop, and the
+// insert-only floor times only the binding and stepping of rows already
+// split. The runs take turns, round after round; each case prints the
+// median, the fastest and the slowest of its rounds, its ratio to what it
+// is measured against and its peak memory.
 //
 //   end_to_end KESTRELMOOR FLOOR [--rounds N] [--triples N] [--folder DIR]
 //
@@ -43,6 +47,8 @@ struct TCase {
   std::vector<double> Seconds;
   long PeakKiB = 0;
   long Rows = 0;
+  // The command prints "insert_seconds=" and the time to count.
+  bool OwnTime = false;
 };
 
 struct TRun {
@@ -107,6 +113,15 @@ std::string WriteSession(const std::string& path, const std::string& body) {
   return path;
 }
 
+// The time a command printed as "insert_seconds=…"; negative when none.
+double PrintedSeconds(const std::string& output) {
+  std::ifstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("insert_seconds="))
+      return std::atof(line.c_str() + 15);
+  return -1;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t n = values.size();
@@ -159,6 +174,8 @@ int main(int argc, char** argv) {
   std::vector<TCase> cases = {
       {"floor S-P-O (N-Triples)", in("floor-spo.db"), "", spoTable,
        {floor, "spo", spo.NTriples, in("floor-spo.db"), "spo"}, {}, 0, 0},
+      {"floor insert only", in("floor-insert.db"), "", spoTable,
+       {floor, "insert", spo.NTriples, in("floor-insert.db"), "spo"}, {}, 0, 0, true},
       {"S-P-O N-Triples", in("spo-nt.db"), "floor S-P-O (N-Triples)", spoTable,
        product("spo-nt", WriteSession(in("spo-nt.rif"), "SourceFile=" + spo.NTriples +
                                                             "\nDestTable=spo\n")),
@@ -188,6 +205,24 @@ int main(int argc, char** argv) {
                                 "streetAddress|schema_description\nDestTable=people\n")),
        {}, 0, 0},
   };
+  // The 1 M-triple files in the relational mode, against the S-P-O run of
+  // the same file.
+  // The class as each syntax names it; the first nine columns.
+  const auto peopleColumns = [](const std::string& type) {
+    return "\nRdfDataMode=Relational\nRdfClassType=" + type +
+           "\nColumns=1|2|3|4|5|6|7|8|9\nDestTable=people\n";
+  };
+  cases.push_back({"relational N-Triples 1M", in("relational-nt-1m.db"), "S-P-O N-Triples",
+                   peopleTable,
+                   product("relational-nt-1m",
+                           WriteSession(in("relational-nt-1m.rif"),
+                                        "SourceFile=" + spo.NTriples + peopleColumns(bench::kFilterClassIri))),
+                   {}, 0, 0});
+  cases.push_back({"relational Turtle 1M", in("relational-ttl-1m.db"), "S-P-O Turtle", peopleTable,
+                   product("relational-ttl-1m",
+                           WriteSession(in("relational-ttl-1m.rif"),
+                                        "SourceFile=" + spo.Turtle + peopleColumns(bench::kFilterClass))),
+                   {}, 0, 0});
   std::printf("end_to_end: %ld triples in S-P-O (%.0f MB of N-Triples), %.1f MB of Turtle in the "
               "relational case; %d rounds\n",
               spo.Triples, static_cast<double>(fs::file_size(spo.NTriples)) / 1e6,
@@ -209,7 +244,7 @@ int main(int argc, char** argv) {
                      run.Status, output.c_str());
         return 1;
       }
-      c.Seconds.push_back(run.Seconds);
+      c.Seconds.push_back(c.OwnTime ? PrintedSeconds(output) : run.Seconds);
       c.PeakKiB = std::max(c.PeakKiB, run.PeakKiB);
       c.Rows = CountRows(database, TableName(c.Table));
     }
@@ -219,6 +254,7 @@ int main(int argc, char** argv) {
     medians[c.Name] = Median(c.Seconds);
   std::printf("\n%-24s %9s %9s %9s %7s %9s %9s\n", "case", "median_s", "min_s", "max_s", "ratio",
               "peak_MB", "rows");
+  // Against the insert-only floor too: how much of a run is not hidden.
   for (const TCase& c : cases) {
     const auto [min, max] = std::minmax_element(c.Seconds.begin(), c.Seconds.end());
     const std::string ratio =
@@ -226,5 +262,9 @@ int main(int argc, char** argv) {
     std::printf("%-24s %9.3f %9.3f %9.3f %7s %9.1f %9ld\n", c.Name.c_str(), medians[c.Name], *min,
                 *max, ratio.c_str(), static_cast<double>(c.PeakKiB) / 1024, c.Rows);
   }
+  std::printf("\nS-P-O against the insert-only floor:");
+  for (const char* name : {"S-P-O N-Triples", "S-P-O Turtle", "S-P-O N-Quads"})
+    std::printf("  %s %.2f", name, medians[name] / medians["floor insert only"]);
+  std::printf("\n");
   return 0;
 }

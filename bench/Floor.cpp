@@ -7,7 +7,12 @@
 //   floor relational FILE.nt DATABASE TABLE CLASS PREDICATE...
 //     loads the triples into an in-memory table, then inserts one row per
 //     subject of type CLASS with the objects of each PREDICATE joined by
-//     GROUP BY, a commit every 1,000 rows.
+//     GROUP BY, a commit every 1,000 rows;
+//   floor insert FILE.nt DATABASE TABLE
+//     the rows of "spo" split into memory first, then only bound and
+//     stepped through one prepared statement with the same commits; prints
+//     "insert_seconds=" and the time of the inserting alone.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -100,6 +105,31 @@ int Spo(const char* file, sqlite3* db, const std::string& table) {
   return 0;
 }
 
+int InsertOnly(const char* file, sqlite3* db, const std::string& table) {
+  std::vector<std::string> texts;
+  ForEachTriple(file, [&](std::string_view s, std::string_view p, std::string_view o) {
+    texts.emplace_back(s);
+    texts.emplace_back(p);
+    texts.emplace_back(o);
+  });
+  sqlite3_stmt* insert = Prepare(db, "insert into " + table + " values (?, ?, ?)");
+  const auto start = std::chrono::steady_clock::now();
+  {
+    TCommitEvery commits(db);
+    for (size_t i = 0; i + 2 < texts.size(); i += 3) {
+      Bind(insert, 1, texts[i]);
+      Bind(insert, 2, texts[i + 1]);
+      Bind(insert, 3, texts[i + 2]);
+      commits.Step(insert);
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  sqlite3_finalize(insert);
+  std::printf("insert_seconds=%.6f\n", seconds);
+  return 0;
+}
+
 int Relational(const char* file, sqlite3* db, const std::string& table, const std::string& type,
                const std::vector<std::string>& predicates) {
   sqlite3* memory = nullptr;
@@ -150,19 +180,23 @@ int Relational(const char* file, sqlite3* db, const std::string& table, const st
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() < 4 || (args[0] != "spo" && args[0] != "relational") ||
+  if (args.size() < 4 || (args[0] != "spo" && args[0] != "relational" && args[0] != "insert") ||
       (args[0] == "relational" && args.size() < 6)) {
     std::fprintf(stderr, "usage: floor spo FILE.nt DATABASE TABLE\n"
+                         "       floor insert FILE.nt DATABASE TABLE\n"
                          "       floor relational FILE.nt DATABASE TABLE CLASS PREDICATE...\n");
     return 2;
   }
   sqlite3* db = nullptr;
   Check(sqlite3_open_v2(args[2].c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-  const int status =
-      args[0] == "spo"
-          ? Spo(args[1].c_str(), db, args[3])
-          : Relational(args[1].c_str(), db, args[3], args[4],
-                       std::vector<std::string>(args.begin() + 5, args.end()));
+  int status = 0;
+  if (args[0] == "spo")
+    status = Spo(args[1].c_str(), db, args[3]);
+  else if (args[0] == "insert")
+    status = InsertOnly(args[1].c_str(), db, args[3]);
+  else
+    status = Relational(args[1].c_str(), db, args[3], args[4],
+                        std::vector<std::string>(args.begin() + 5, args.end()));
   sqlite3_close(db);
   return status;
 }

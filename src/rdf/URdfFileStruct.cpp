@@ -44,7 +44,6 @@ std::unique_ptr<TRdfLoader> NewRdfLoader(const std::string& format, const std::s
 
 TRdfFileStruct::TRdfFileStruct()
     : FBatchStore(std::make_unique<TTripleStore>(
-          TDatabasePlace::Memory,
           TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows})),
       FStrategy(&FBatchStore->SPO()) {}
 
@@ -57,7 +56,7 @@ void TRdfFileStruct::LoadFile(const std::string& fileName, const std::string& fo
   FSmallFile = GetFileSize(fileName) <= static_cast<uint64_t>(kSmallFileLimit);
   FPrefixes.Clear();
   FTypes.Clear();
-  FWholeStore.reset();
+  FLargeRelational.reset();
   FStrategy = &FBatchStore->SPO();
   FBatchStore->SPO().CloseRows();
   FBatchStore->Relational().CloseRows();
@@ -77,13 +76,14 @@ void TRdfFileStruct::SetDataMode(const std::string& mode) {
   FDataMode = mode;
   FRelational = IsRelationalMode(mode);
   if (FRelational) {
-    // A large file is read whole, so that every subject has its row.
+    // A large file is read whole (when its rows are wanted), so that every
+    // subject has its row.
     if (!FSmallFile)
-      LoadWholeFile();
+      MakeLargeRelational();
     FStrategy = &Relational();
     return;
   }
-  FWholeStore.reset();
+  FLargeRelational.reset();
   TSPOStrategy& spo = FBatchStore->SPO();
   FStrategy = &spo;
   spo.Format = FFormat;
@@ -99,7 +99,7 @@ void TRdfFileStruct::SetTypeFilter(const std::string& type) {
 }
 
 TRelationalStrategy& TRdfFileStruct::Relational() const {
-  return (FWholeStore ? *FWholeStore : *FBatchStore).Relational();
+  return FLargeRelational ? *FLargeRelational : FBatchStore->Relational();
 }
 
 void TRdfFileStruct::PrepareRelational() {
@@ -111,37 +111,33 @@ void TRdfFileStruct::PrepareRelational() {
 
 TRdfDataModeStrategy& TRdfFileStruct::Strategy() {
   if (!FStrategy) {
-    LoadWholeFile();
+    MakeLargeRelational();
     FStrategy = &Relational();
     PrepareRelational();
   }
   return *FStrategy;
 }
 
-void TRdfFileStruct::LoadWholeFile() {
-  if (FWholeStore)
+void TRdfFileStruct::MakeLargeRelational() {
+  if (FLargeRelational)
     return;
   StopReadAhead();
   FBatchStore->SPO().CloseRows();
   FBatchStore->Relational().CloseRows();
-  auto store = std::make_unique<TTripleStore>(
-      TDatabasePlace::TemporaryFile,
-      TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows});
-  TLog::Global().Debug("RdfFileStruct whole file in " + store->Database().FileName());
-  store->Database().Execute("begin");
-  FLoader->Reload();
-  FAtFirstBatch = false; // read to its end below
-  store->AppendTriples(FBatchStore->Triples());
-  while (FLoader->HasMore()) {
-    FLoader->LoadNextBatch();
-    store->AppendTriples(FBatchStore->Triples());
-  }
-  store->Database().Execute("commit");
-  FWholeStore = std::move(store);
-}
-
-std::string TRdfFileStruct::WholeFileName() const {
-  return FWholeStore ? FWholeStore->Database().FileName() : std::string();
+  // The rows are made of the whole file whenever they are wanted for
+  // another type: the batches are read again from the file's start.
+  FLargeRelational = std::make_unique<TRelationalStrategy>(
+      TTripleStore::TLists{&FTypes, &FFieldNames, &FFieldTypes, &FPreviewRows},
+      [this](const std::function<void(const TTripleTable&)>& take) {
+        StopReadAhead();
+        FLoader->Reload();
+        FAtFirstBatch = false; // read to its end below
+        take(FBatchStore->Triples());
+        while (FLoader->HasMore()) {
+          FLoader->LoadNextBatch();
+          take(FBatchStore->Triples());
+        }
+      });
 }
 
 void TRdfFileStruct::BuildDisplayNames() {
@@ -188,10 +184,7 @@ void TRdfFileStruct::CloseRows() {
   StopReadAhead();
   if (FStrategy)
     FStrategy->CloseRows();
-  if (FWholeStore) {
-    FWholeStore.reset(); // the run is over: its temporary file goes
-    FStrategy = nullptr;
-  }
+
 }
 
 void TRdfFileStruct::MoveTo(int skip) {

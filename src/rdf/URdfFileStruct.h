@@ -2,9 +2,12 @@
 // both data modes, and the paging through output rows. A file of at most
 // 20 MiB is loaded whole, in memory; a larger one holds one batch at a time
 // and, in the S-P-O mode, is walked batch by batch. In the relational mode
-// a larger file is read whole into a temporary file of the temporary
-// folder, where the rows are made with bounded memory; the file is deleted
-// when the rows are closed (at the end of a run) or the mode changes.
+// a larger file is read whole, batch by batch, through a pivot in spill
+// files of the temporary folder (TRelationalPivot), with bounded memory,
+// once for a type filter: a run that opens the rows twice (for their
+// structure, then for the conversion) reads the file once. The spill files
+// go when the mode or the file changes, with the structure, and with the
+// process whatever ends it.
 //
 // While the rows of a streamed file are read, the next batch is loaded on
 // a thread of its own (TBatchReadAhead); everything the rows, the lists and
@@ -51,7 +54,6 @@ public:
   int GetRowCount();
   void LoadPreview(int limit);
   void OpenRows();
-  // Also deletes the temporary file of a large file's relational mode.
   // The reading of the rows starts again with MoveTo.
   void CloseRows();
   // Stands on the output row skip rows after the first (of the file).
@@ -84,9 +86,6 @@ public:
   // The warning lines the loading logged, as they were logged.
   std::vector<std::string> LoggedWarnings() const;
 
-  // The temporary file of a large file's relational mode; empty when none.
-  std::string WholeFileName() const;
-
 private:
   // Loads the next batch that has rows and re-runs the query; false when
   // the input is used up.
@@ -99,22 +98,22 @@ private:
   // rows read, and is read again from its start by MoveTo.
   void StopReadAhead();
   // The strategy of the data mode; the relational mode of a large file
-  // reads the file whole again when its temporary file was deleted.
+  // reads the file whole again when its rows were let go.
   TRdfDataModeStrategy& Strategy();
   // The output rows of the data mode.
   TRdfDataModeStrategy& Rows() { return Strategy(); }
   // The relational strategy over the store the relational mode reads.
   TRelationalStrategy& Relational() const;
   void PrepareRelational();
-  // Reads every batch of the file into a temporary file.
-  void LoadWholeFile();
+  // The relational mode of a large file, over every batch of the file.
+  void MakeLargeRelational();
 
   std::string FFileName;
   std::string FDataMode = "S-P-O";
   bool FRelational = false; // the data mode is "Relational": asked for every row
   std::string FTypeFilter;
   std::unique_ptr<TTripleStore> FBatchStore;
-  std::unique_ptr<TTripleStore> FWholeStore;
+  std::unique_ptr<TRelationalStrategy> FLargeRelational;
   std::unique_ptr<TRdfLoader> FLoader;
   TRdfDataModeStrategy* FStrategy = nullptr; // null: to be made again
   std::string FFormat;

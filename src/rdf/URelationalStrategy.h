@@ -2,11 +2,13 @@
 // distinct predicate (and datatype), optionally only for the subjects of
 // one type. Several objects of one predicate for one subject share a cell,
 // joined with ",". The rows come from the loader's rows in memory, or, for
-// a large file read whole into a database in a temporary file, from SQL
-// over its t_spo, with bounded memory.
+// a file too large to hold whole, from a pivot through sorted runs in
+// spill files (TRelationalPivot), with bounded memory: the same rows in
+// the same order either way.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,17 +17,22 @@
 #include "rdf/URdfDataModeStrategy.h"
 #include "rdf/USubjectRows.h"
 
-class TMemQuery;
-class TMemTable;
+class TRelationalPivot;
 class TTripleTable;
 
 class TRelationalStrategy : public TRdfDataModeStrategy {
 public:
-  // The rows of the loader's table, made without SQL.
+  // Hands every batch of the file to take, in file order, reading the file
+  // again from its start.
+  using TBatches = std::function<void(const std::function<void(const TTripleTable&)>& take)>;
+
+  // The rows of the loader's table, made in memory.
   TRelationalStrategy(const TLists& lists, const TTripleTable& table);
-  // The rows of t_spo in a database: creates t_group and the subject list
-  // there.
-  TRelationalStrategy(const TLists& lists, TMemTable& triples);
+  // The rows of a file too large to hold whole: its batches pass through a
+  // pivot in spill files whenever the rows are wanted for another type
+  // filter. runBytes: the triples the pivot holds before it spills a run.
+  TRelationalStrategy(const TLists& lists, TBatches batches,
+                      size_t runBytes = kDefaultRunBytes);
   ~TRelationalStrategy() override;
 
   void PrepareFields() override;
@@ -42,36 +49,31 @@ public:
   // The type object whose subjects alone are output; empty: all subjects.
   std::string TypeFilter;
 
-  // The output query over t_spo for the current fields (exposed for tests
-  // and logs).
-  std::string OutputSql(int limit = -1) const;
+  static constexpr size_t kDefaultRunBytes = 32 << 20;
 
 private:
-  // Finds the subjects and columns of FTable unless they are current.
-  void BuildSubjectRows();
-  // Stands on output row FRow of the subject rows.
-  void ReadSubjectRow();
-  // t_group: the objects of each subject, predicate, graph and datatype joined.
-  void BuildGroupTable();
-  // t_subject: the subjects to output, in the order they first appear.
-  void BuildSubjectTable();
-  std::vector<std::string> OutputParameters() const;
+  using TColumn = TSubjectRows::TColumn;
+  // Makes the rows for the current filter unless they are current.
   void Build();
+  const std::vector<TColumn>& Columns() const;
+  size_t RowCount() const;
+  // Stands on output row FRow.
+  void ReadRow();
 
-  // One of the two is set: the rows in memory, or t_spo in the database.
+  // One of the two is set: the rows in memory, or the batches of a large
+  // file.
   const TTripleTable* FTable = nullptr;
-  TMemTable* FTriples = nullptr;
-  std::unique_ptr<TMemTable> FGroupTable;
-  std::unique_ptr<TMemQuery> FRows;
-  // The (predicate, datatype) of each output column after "subject".
-  std::vector<std::pair<std::string, std::string>> FColumns;
+  TBatches FBatches;
+  size_t FRunBytes = kDefaultRunBytes;
 
-  // The rows made from FTable: for which version of it and which filter,
-  // the current one and its cells.
+  // The rows made from FTable: for which version of it and which filter.
   TSubjectRows FSubjectRows;
   uint64_t FBuiltVersion = 0;
   std::string FBuiltFilter;
   bool FBuilt = false;
+  // The rows of a large file, for the filter it was made with.
+  std::unique_ptr<TRelationalPivot> FPivot;
+  // The current row and its cells.
   size_t FRow = 0;
   bool FOpen = false;
   std::vector<std::string> FCells;

@@ -1,19 +1,13 @@
 // The triples of one file and the data modes over them: the rows its
-// loader fills (t_spo), an SQLite database with t_spo for a large file
-// read whole (none in memory: no mode needs SQL there), and the S-P-O and
-// relational strategies. The lists the strategies fill
-// belong to the file structure, which may hold two stores: one for the
-// batches of its loader, and one for a large file read whole into a
-// database in a temporary file.
+// loader fills (t_spo), and the S-P-O and relational strategies over them.
+// The lists the strategies fill belong to the file structure.
 #pragma once
 
 #include <memory>
 
-#include "rdf/UMemDatabase.h"
 #include "rdf/URdfDataModeStrategy.h"
 #include "rdf/UTripleTable.h"
 
-class TMemTable;
 class TRelationalStrategy;
 class TSPOStrategy;
 
@@ -22,27 +16,18 @@ public:
   // What the strategies fill (not owned).
   using TLists = TRdfDataModeStrategy::TLists;
 
-  // In memory, both modes read the loader's rows; in a temporary file, the
-  // relational mode queries the rows appended by AppendTriples.
-  TTripleStore(TDatabasePlace place, const TLists& lists);
+  explicit TTripleStore(const TLists& lists);
   ~TTripleStore();
   TTripleStore(const TTripleStore&) = delete;
   TTripleStore& operator=(const TTripleStore&) = delete;
 
-  // The database of a store in a temporary file.
-  TMemDatabase& Database() { return *FDatabase; }
   // The rows a loader fills.
   TTripleTable& Triples() { return FTriples; }
   TSPOStrategy& SPO() const { return *FSPOStrategy; }
   TRelationalStrategy& Relational() const { return *FRelationalStrategy; }
 
-  // Appends the rows to the database's t_spo (a store in a temporary file).
-  void AppendTriples(const TTripleTable& rows);
-
 private:
   TTripleTable FTriples;
-  std::unique_ptr<TMemDatabase> FDatabase; // null in memory
-  std::unique_ptr<TMemTable> FTable;       // t_spo in the database
   std::unique_ptr<TSPOStrategy> FSPOStrategy;
   std::unique_ptr<TRelationalStrategy> FRelationalStrategy;
 };

@@ -236,9 +236,11 @@ TEST(RdfReader, AReadingStoppedBeforeTheNextBatchShowsNothingOfIt) {
   EXPECT_EQ(warnings(), (std::vector<std::string>{warning(1500), warning(2500)}));
 }
 
-// Above the whole-file limit the relational mode reads the file whole into
-// a temporary file of the temporary folder: one row per subject, as for a
-// small file, and the temporary file is gone once the reader is closed.
+// Above the whole-file limit the relational mode reads the file whole
+// through spill files of the temporary folder: one row per subject, as for
+// a small file. The spill files have no name (nothing is left behind, even
+// by a kill); they serve the next reading of the rows, and go when the
+// mode changes.
 TEST(RdfReader, TheRelationalModeReadsALargeFileWhole) {
   TempFolder folder;
   const std::string temporary = folder.Path("tmp");
@@ -247,6 +249,16 @@ TEST(RdfReader, TheRelationalModeReadsALargeFileWhole) {
   const auto temporaryFiles = [&] {
     return std::distance(std::filesystem::directory_iterator(temporary),
                          std::filesystem::directory_iterator());
+  };
+  // The files of the temporary folder this process holds open.
+  const auto heldFiles = [&] {
+    int held = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+      held += !error && target.starts_with(temporary + "/") ? 1 : 0;
+    }
+    return held;
   };
   std::string text = "@prefix ex: <http://ex.org/> .\n";
   int subjects = 0;
@@ -261,7 +273,8 @@ TEST(RdfReader, TheRelationalModeReadsALargeFileWhole) {
   reader.Open();
   EXPECT_FALSE(reader.IsTotalEstimated());
   EXPECT_EQ(reader.GetTotalRows(), subjects);
-  EXPECT_EQ(temporaryFiles(), 1);
+  EXPECT_EQ(temporaryFiles(), 0);
+  EXPECT_EQ(heldFiles(), 1);
   int rank = -1;
   for (int c = 0; c < reader.GetColumnCount(); ++c)
     if (reader.GetColumnName(c) == "ex_rank")
@@ -274,7 +287,15 @@ TEST(RdfReader, TheRelationalModeReadsALargeFileWhole) {
   EXPECT_TRUE(complete);
   EXPECT_EQ(rows, subjects);
   reader.Close();
+  reader.Open();
+  EXPECT_EQ(heldFiles(), 1);
+  EXPECT_EQ(reader.GetValue(rank), "1");
+  reader.Close();
+  reader.DataMode = "S-P-O";
+  reader.Open();
+  reader.Close();
   EXPECT_EQ(temporaryFiles(), 0);
+  EXPECT_EQ(heldFiles(), 0);
 }
 
 TEST(RdfFileStructCache, EvictsTheFirstOfTwentyTwoAndReloadsChangedFiles) {

@@ -1,12 +1,13 @@
 // The two data modes over triples written straight into t_spo. Each test
 // runs twice: with the relational rows made from the loader's rows, and
-// made by SQL from t_spo in a database, as for a large file read whole.
+// made through a pivot in spill files, as for a file too large to hold
+// whole (with runs of a few triples, so that every rule meets the merge).
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "LoaderFixture.h"
-#include "rdf/UMemDatabase.h"
-#include "rdf/UMemTable.h"
 #include "rdf/URelationalStrategy.h"
 #include "rdf/USPOStrategy.h"
 #include "rdf/UTripleTable.h"
@@ -18,18 +19,27 @@ namespace {
 class StrategyTest : public testing::TestWithParam<bool> {
 protected:
   StrategyTest()
-      : copy(database, "t_spo",
-             std::vector<std::string>(std::begin(kTripleColumnNames),
-                                      std::end(kTripleColumnNames))),
-        spo(lists, table),
-        relationalRows(GetParam() ? std::make_unique<TRelationalStrategy>(lists, copy)
+      : spo(lists, table),
+        relationalRows(GetParam() ? std::make_unique<TRelationalStrategy>(
+                                        lists, [this](const auto& take) { Batches(take); }, 40)
                                   : std::make_unique<TRelationalStrategy>(lists, table)),
         relational(*relationalRows) {}
 
   void Add(const std::string& s, const std::string& p, const std::string& o,
            const std::string& g = "", const std::string& d = "") {
     table.Append(s, p, o, g, d);
-    copy.Append({s, p, o, g, d});
+  }
+
+  // The table's rows in batches of two, as a large file's loader gives them.
+  void Batches(const std::function<void(const TTripleTable&)>& take) {
+    for (size_t r = 0; r < table.RowCount(); r += 2) {
+      TTripleTable batch;
+      for (size_t i = r; i < std::min(r + 2, table.RowCount()); ++i) {
+        const TTripleTable::TRow row = table.Row(i);
+        batch.Append(row[0], row[1], row[2], row[3], row[4]);
+      }
+      take(batch);
+    }
   }
 
   // Every row of the strategy's open rows.
@@ -45,8 +55,6 @@ protected:
   }
 
   TTripleTable table;
-  TMemDatabase database;
-  TMemTable copy; // the relational mode's t_spo
   THashedStringList types;
   THashedStringList fieldNames;
   TNameValueList fieldTypes;
@@ -187,7 +195,7 @@ TEST_P(StrategyTest, SubjectsComeInTheOrderOfTheirTypeAndCellsByGraphThenAsRead)
 
 INSTANTIATE_TEST_SUITE_P(RowsAndSql, StrategyTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {
-                           return param.param ? "FromSql" : "FromRows";
+                           return param.param ? "FromSpilledRuns" : "FromRows";
                          });
 
 TEST(ColumnAlias, ShortNamesAndReservedWords) {
