@@ -42,6 +42,8 @@ void TNtLoader::WriteStatement(const std::string& subject, std::string predicate
     WriteRow(row);
   }
   FPending.clear();
+  // The rows are written: the folded values they used go.
+  FBlankNodes.EndStatement();
 }
 
 void TNtLoader::WriteRow(const TPendingRow& row) {
@@ -58,14 +60,22 @@ void TNtLoader::WriteRow(const TPendingRow& row) {
     case TBlankNodeFolder::TReferral::Waits:
       return;
     case TBlankNodeFolder::TReferral::Folded:
-      for (const TRdfToken& value : FBlankNodes.Values())
-        FPending.push_back({row.Subject, predicate, &value});
+      for (const TRdfToken* value : FBlankNodes.Values())
+        FPending.push_back({row.Subject, predicate, value});
       return;
     case TBlankNodeFolder::TReferral::Incomplete:
       Warn(FLine, FColumn,
            "the blank node '" + std::string(term.Value) +
                "' is referred to again after more of its values were read than are held: the "
                "reference names its label, which keeps rows of its own from here on");
+      break;
+    case TBlankNodeFolder::TReferral::Untracked:
+      if (!FBlankNodesFullTold) {
+        FBlankNodesFullTold = true;
+        Warn(FLine, FColumn,
+             "more blank nodes than can be held to fold: from here on, a blank node met for "
+             "the first time keeps rows of its own and references name its label");
+      }
       break;
     case TBlankNodeFolder::TReferral::Linked:
       break;

@@ -18,7 +18,10 @@ public:
 protected:
   void ProcessStatement(const TStatement& statement) override;
   void InputEnded() override;
-  void Restarted() override { FBlankNodes.Clear(); }
+  void Restarted() override {
+    FBlankNodes.Clear();
+    FBlankNodesFullTold = false;
+  }
 
 private:
   // A row to write (or, for a reference to a blank node, to fold).
@@ -36,6 +39,8 @@ private:
   void WriteRow(const TPendingRow& row);
 
   TBlankNodeFolder FBlankNodes;
+  // The warning that the folder is full has been given.
+  bool FBlankNodesFullTold = false;
   // Folding a node into a new referrer may fold further nodes into it: the
   // rows wait here, not on the stack.
   std::vector<TPendingRow> FPending;

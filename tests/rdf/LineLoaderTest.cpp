@@ -247,12 +247,17 @@ TEST(TextLoaders, AHugeUnclosedLineIsOneRowWithAWarning) {
 // cannot reach them: it names the node's label, and the node keeps rows of
 // its own from there on.
 TEST(BlankNodeFolder, ALaterReferrerOfANodeWhoseValuesAreNotHeldLinksToItsLabel) {
-  TBlankNodeFolder folder(sizeof(TRdfToken) + 10);
   TRdfToken oslo;
   oslo.Kind = TRdfTokenKind::Literal;
   oslo.Text = "Oslo";
   TRdfToken zip = oslo;
-  zip.Text = "0150 and more";
+  zip.Text = "0150 " + std::string(200, 'x');
+  // Room for the node, its two references and "Oslo", not for the zip.
+  TBlankNodeFolder folder(TBlankNodeFolder::NodeCost("_:x") +
+                          TBlankNodeFolder::ReferenceCost("a", "addr", "_:x") +
+                          TBlankNodeFolder::ReferenceCost("b", "addr", "_:x") +
+                          TBlankNodeFolder::ValueCost(oslo) + 2);
+  ASSERT_GT(TBlankNodeFolder::ValueCost(zip), TBlankNodeFolder::ReferenceCost("b", "addr", "_:x") + 2);
   EXPECT_EQ(folder.Refer("a", "addr", "_:x"), TBlankNodeFolder::TReferral::Waits);
   EXPECT_FALSE(folder.Describe("_:x", oslo).OwnRow);
   EXPECT_FALSE(folder.Describe("_:x", zip).OwnRow); // beyond what is held
@@ -266,7 +271,36 @@ TEST(BlankNodeFolder, ALaterReferrerOfANodeWhoseValuesAreNotHeldLinksToItsLabel)
   roomy.Describe("_:x", oslo);
   ASSERT_EQ(roomy.Refer("b", "addr", "_:x"), TBlankNodeFolder::TReferral::Folded);
   ASSERT_EQ(roomy.Values().size(), 1u);
-  EXPECT_EQ(roomy.Values()[0].Text, "Oslo");
+  EXPECT_EQ(roomy.Values()[0]->Text, "Oslo");
   EXPECT_EQ(roomy.Refer("b", "addr", "_:x"), TBlankNodeFolder::TReferral::Folded);
   EXPECT_TRUE(roomy.Values().empty()); // the same reference again adds nothing
+}
+
+// Memory stays bounded whatever the number of blank nodes: once the folder
+// is full, a node met for the first time is not folded; its statements
+// keep rows of their own and references to it name its label. Nodes held
+// before go on folding.
+TEST(BlankNodeFolder, ANodeFirstMetWhenTheFolderIsFullKeepsRowsOfItsOwn) {
+  TRdfToken value;
+  value.Kind = TRdfTokenKind::Literal;
+  value.Text = "v";
+  TBlankNodeFolder folder(TBlankNodeFolder::NodeCost("_:a") +
+                          TBlankNodeFolder::ReferenceCost("s", "p", "_:a") +
+                          TBlankNodeFolder::ValueCost(value) + 1);
+  EXPECT_EQ(folder.Refer("s", "p", "_:a"), TBlankNodeFolder::TReferral::Waits);
+  EXPECT_FALSE(folder.Describe("_:a", value).OwnRow);
+  EXPECT_FALSE(folder.Full());
+  // No room for a second node.
+  EXPECT_EQ(folder.Refer("s", "p", "_:c"), TBlankNodeFolder::TReferral::Untracked);
+  EXPECT_TRUE(folder.Full());
+  EXPECT_TRUE(folder.Describe("_:c", value).OwnRow);
+  EXPECT_EQ(folder.Describe("_:c", value).References, nullptr);
+  // The node held goes on folding into the referrers it has; a new one
+  // names its label, and the node keeps rows of its own from there on.
+  EXPECT_EQ(folder.Refer("s", "p", "_:a"), TBlankNodeFolder::TReferral::Folded);
+  EXPECT_EQ(folder.Refer("t", "p", "_:a"), TBlankNodeFolder::TReferral::Untracked);
+  const TBlankNodeFolder::TDescription later = folder.Describe("_:a", value);
+  EXPECT_TRUE(later.OwnRow);
+  ASSERT_NE(later.References, nullptr);
+  EXPECT_EQ(later.References->size(), 1u);
 }
