@@ -36,32 +36,33 @@ void TNtLoader::ProcessStatement(const TStatement& statement) {
 
 void TNtLoader::WriteStatement(const std::string& subject, std::string predicate,
                                const TRdfToken& object) {
-  FPending.push_back({subject, std::move(predicate), &object});
+  WriteRow(subject, std::move(predicate), object);
+  if (FPending.empty())
+    return;
   for (size_t i = 0; i < FPending.size(); ++i) {
-    const TPendingRow row = std::move(FPending[i]); // the list may grow
-    WriteRow(row);
+    TPendingRow row = std::move(FPending[i]); // the list may grow
+    WriteRow(row.Subject, std::move(row.Predicate), *row.Object);
   }
   FPending.clear();
   // The rows are written: the folded values they used go.
   FBlankNodes.EndStatement();
 }
 
-void TNtLoader::WriteRow(const TPendingRow& row) {
-  const TRdfToken& object = *row.Object;
+void TNtLoader::WriteRow(std::string_view subject, std::string predicate,
+                         const TRdfToken& object) {
   const TObjectTerm term = ObjectTerm(object);
-  std::string predicate = row.Predicate;
   if (!term.Lang.empty())
     predicate.append("_").append(term.Lang);
   else if (term.IsPlain && predicate == "type")
     AddType(std::string(term.Value));
   const bool blankObject = object.Kind == TRdfTokenKind::Word && IsBlankNodeLabel(term.Value);
-  if (blankObject && term.Value != row.Subject) {
-    switch (FBlankNodes.Refer(row.Subject, predicate, term.Value)) {
+  if (blankObject && term.Value != subject) {
+    switch (FBlankNodes.Refer(subject, predicate, term.Value)) {
     case TBlankNodeFolder::TReferral::Waits:
       return;
     case TBlankNodeFolder::TReferral::Folded:
       for (const TRdfToken* value : FBlankNodes.Values())
-        FPending.push_back({row.Subject, predicate, value});
+        FPending.push_back({std::string(subject), predicate, value});
       return;
     case TBlankNodeFolder::TReferral::Incomplete:
       Warn(FLine, FColumn,
@@ -81,7 +82,7 @@ void TNtLoader::WriteRow(const TPendingRow& row) {
       break;
     }
   }
-  AddTriple(row.Subject, predicate, term.Value, "", term.Datatype);
+  AddTriple(subject, predicate, term.Value, "", term.Datatype);
 }
 
 void TNtLoader::InputEnded() {

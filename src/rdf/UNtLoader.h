@@ -36,7 +36,7 @@ private:
   void WriteStatement(const std::string& subject, std::string predicate, const TRdfToken& object);
   // Writes one row, or keeps it back or folds it; the values of a folded
   // blank node are queued in FPending.
-  void WriteRow(const TPendingRow& row);
+  void WriteRow(std::string_view subject, std::string predicate, const TRdfToken& object);
 
   TBlankNodeFolder FBlankNodes;
   // The warning that the folder is full has been given.
