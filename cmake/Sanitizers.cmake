@@ -1,6 +1,10 @@
-# AddressSanitizer + UndefinedBehaviorSanitizer for the test build. Every
-# report is fatal (no recovery), so a test run with a report fails.
-if(KESTREL_SANITIZE OR KESTREL_BUILD_FUZZ)
+# AddressSanitizer + UndefinedBehaviorSanitizer for the test build, or
+# ThreadSanitizer for the tree that checks the threads. Every report is
+# fatal (no recovery), so a test run with a report fails.
+if(KESTREL_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(KESTREL_SANITIZE OR KESTREL_BUILD_FUZZ)
   set(_kestrel_san -fsanitize=address,undefined -fno-sanitize-recover=all
                    -fno-omit-frame-pointer)
   add_compile_options(${_kestrel_san})
